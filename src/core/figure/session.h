@@ -1,0 +1,48 @@
+// The session: everything the program owns about its document.
+//
+// The working parameters of the current figure, the four figure slots and the scratch
+// record, the current slot, the per-slot 3D offsets, the shared-option locks, the image
+// and the 3D horizon. Nothing in the core keeps state outside a Session, so several
+// sessions (and tests) can live side by side.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "figure/figure.h"
+#include "figure/figurerecord.h"
+#include "platform/image.h"
+
+namespace fylex {
+
+struct Session {
+    // width x height is the image size, capped at 1024 x 768.
+    explicit Session(int width = kMaxImageWidth, int height = kMaxImageHeight,
+                     int colors = 236);
+
+    Figure fig;  // the working parameters: always the figure of slot `curfigure`
+    std::array<FigureRecord, 4> figures{};
+    FigureRecord scratchfigure{};
+    int curfigure = 0;
+    std::array<double, 4> yoffset3d{};
+
+    // Shared options (Alert, Save, Backup, Warn) are taken from a record only while
+    // `sharedlock` is clear; `sharedloaded` records that a record has supplied them.
+    int16_t sharedlock = 0;
+    int16_t sharedloaded = 0;
+
+    int horzx;      // image width
+    int verty;      // image height
+    int numcolors;  // 236 on a 256-colour display, 16 otherwise
+
+    Image8 image;
+    std::array<int16_t, kMaxImageWidth> horizon{};
+    std::array<int16_t, kMaxImageWidth> horizoncolor{};
+
+    bool exhandle = true;  // floating-point faults end the pixel
+    bool changed = false;  // the figures differ from the last saved file
+    std::string title = "New Plot";
+};
+
+}  // namespace fylex

@@ -1,0 +1,50 @@
+// What the core needs from the program that hosts it.
+//
+// The plot engine and the file operations never talk to a window system. They ask
+// their host whether to stop, hand it finished parts of the image to show, tell it
+// about progress, and ask it to show messages and beep. The desktop program
+// implements this with Qt; the command-line tool and the tests use HeadlessHost.
+//
+// A plot runs on a worker thread, so every call may come from a thread other than
+// the host's own: implementations must be thread-safe.
+#pragma once
+
+#include <string>
+
+namespace fylex {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+class PlotHost {
+public:
+    virtual ~PlotHost() = default;
+
+    // Polled by a long computation (every pixel, every 100 iterations): true ends the
+    // plot at the next pixel with a resume point.
+    virtual bool stoprequested() = 0;
+
+    // Columns x0 <= x < x1 (rows y0 <= y < y1) of the image are finished and may be shown.
+    virtual void showcolumns(int x0, int x1, int y0, int y1) = 0;
+
+    // Share of the plot done so far, 0..1.
+    virtual void progress(double fraction) = 0;
+
+    // A message box: the text, the caption, and the button the user chose.
+    virtual MsgResult messagebox(const std::string& text, const std::string& caption,
+                                 MsgButtons buttons = MsgButtons::Ok,
+                                 MsgIcon icon = MsgIcon::None) = 0;
+
+    // The plain system beep (the "Alert" sound at the end of a plot).
+    virtual void beep() = 0;
+
+    // True once per autosave period while a plot runs (every 60 seconds): the engine
+    // then writes the autosave file.
+    virtual bool autosavedue() = 0;
+
+    // Seconds since an arbitrary start, monotonic.
+    virtual double clock() = 0;
+};
+
+}  // namespace fylex
