@@ -12,6 +12,7 @@
 
 #include "figure/figure.h"
 #include "figure/figurerecord.h"
+#include "palette/palette.h"
 #include "platform/image.h"
 
 namespace fylex {
@@ -35,6 +36,9 @@ struct Session {
     int horzx;      // image width
     int verty;      // image height
     int numcolors;  // 236 on a 256-colour display, 16 otherwise
+
+    // The stored and live palettes and the palette shown (built for `numcolors`).
+    Palettes palettes{numcolors};
 
     Image8 image;
     std::array<int16_t, kMaxImageWidth> horizon{};
