@@ -13,7 +13,7 @@ bool HeadlessHost::stoprequested() {
     return stop_;
 }
 
-void HeadlessHost::showcolumns(int x0, int x1, int, int) {
+void HeadlessHost::showcolumns(const Image8&, int x0, int x1, int, int) {
     if (x1 > x0) columns_ += x1 - x0;
 }
 

@@ -21,7 +21,7 @@ public:
     };
 
     bool stoprequested() override;
-    void showcolumns(int x0, int x1, int y0, int y1) override;
+    void showcolumns(const Image8& bits, int x0, int x1, int y0, int y1) override;
     void progress(double fraction) override;
     MsgResult messagebox(const std::string& text, const std::string& caption,
                          MsgButtons buttons, MsgIcon icon) override;

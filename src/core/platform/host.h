@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "platform/image.h"
+
 namespace fylex {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -25,8 +27,10 @@ public:
     // plot at the next pixel with a resume point.
     virtual bool stoprequested() = 0;
 
-    // Columns x0 <= x < x1 (rows y0 <= y < y1) of the image are finished and may be shown.
-    virtual void showcolumns(int x0, int x1, int y0, int y1) = 0;
+    // Columns x0 <= x < x1, rows y0 <= y < y1 of the engine's image `bits` are finished.
+    // The host copies them (during the call: the engine goes on writing `bits`
+    // afterwards) into whatever it shows.
+    virtual void showcolumns(const Image8& bits, int x0, int x1, int y0, int y1) = 0;
 
     // Share of the plot done so far, 0..1.
     virtual void progress(double fraction) = 0;

@@ -1,0 +1,174 @@
+// When an orbit ends: the Map value, the escape test, the convergence history and
+// the convergence tests of the Newton-type steps.
+#include <cmath>
+
+#include "engine/plotter.h"
+#include "formulas/steptable.h"
+
+namespace fylex {
+namespace {
+
+
+bool exactlyoneabove(double a, double b, double limit) {
+    return (a > limit && b <= limit) || (b > limit && a <= limit);
+}
+
+// Distance between new z and old z by the metric of the Arg number, and the two
+// components the Bioconvergence rule looks at.
+struct Distance {
+    double d, p, q;
+};
+
+Distance stepdistance(const Plotter& pl) {
+    const OrbitState& o = pl.o;
+    const int a = pl.argnumber;
+    const double dre = o.newreal - o.oldreal;
+    const double dim = o.newimag - o.oldimag;
+    if (a < 3 || a == 5) return {dre * dre + dim * dim, dre * dre, dim * dim};
+    if (a == 6) {
+        const double d = std::fabs((std::fabs(o.newreal) + std::fabs(o.newimag)) -
+                                   (std::fabs(o.oldreal) + std::fabs(o.oldimag)));
+        return {d, std::fabs(dre), std::fabs(dim)};
+    }
+    if (a == 7) return {std::fabs(dre) + std::fabs(dim), std::fabs(dre), std::fabs(dim)};
+    if (a == 8) return {std::fabs(std::fabs(dre) + std::fabs(dim)), std::fabs(dre), std::fabs(dim)};
+    const double nr2 = o.newreal * o.newreal, ni2 = o.newimag * o.newimag;
+    const double or2 = o.oldreal * o.oldreal, oi2 = o.oldimag * o.oldimag;
+    return {std::fabs((nr2 + ni2) - (or2 + oi2)), std::fabs(nr2 - or2), std::fabs(ni2 - oi2)};
+}
+
+}  // namespace
+
+void mapz(Plotter& p) {
+    OrbitState& o = p.o;
+    const double x = o.zreal, y = o.zimag;
+    switch (p.f.limitflag) {
+        case 0: o.mapvalue = x + y; break;
+        case 1: o.mapvalue = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y); break;
+        case 3: o.mapvalue = x; break;
+        case 4: o.mapvalue = y; break;
+        case 5: o.mapvalue = std::fabs(x) < std::fabs(y) ? std::fabs(x) : std::fabs(y); break;
+        case 6: o.mapvalue = std::fabs(x); break;
+        case 7: o.mapvalue = std::fabs(y); break;
+        case 8: o.mapvalue = std::fabs(x) + std::fabs(y); break;
+        default:  // 2, Abs(Z)
+            setsquares(p.m, x * x, y * y);
+            o.mapvalue = p.m.zreal2 + p.m.zimag2;
+            if (p.f.levelflag >= 5) o.levelvalue = o.mapvalue;
+            else o.levelvalue = o.mapvalue <= kTiny ? 0.0 : std::sqrt(o.mapvalue);
+            return;
+    }
+    o.levelvalue = o.mapvalue;
+}
+
+bool escapetest(Plotter& p) {
+    if (p.bailon) {
+        p.secondarymode = true;
+        runstep(p, p.bailslot.step);
+        p.secondarymode = false;
+        return p.o.bailvalue == 0;
+    }
+    return p.o.mapvalue > p.bailout;
+}
+
+int historystep(Plotter& p, int count) {
+    if (count <= p.histstart) return 0;
+    OrbitState& o = p.o;
+    const Figure& f = p.f;
+    ++p.histindex;
+    if (p.histindex == p.histlen) {
+        const int k = historycheck(p);
+        if (k >= 1) {
+            int result = count;
+            if (f.converge == 1) result = count + k - p.histlen - 1;
+            else if (f.converge == 2) result = f.iterations;
+            if (f.boundflag) {
+                result = 0;
+                o.interior = true;
+            }
+            if (f.epflag == 3) o.trapped = false;
+            return result;
+        }
+        p.histindex = 0;
+    }
+    if (p.histindex >= 0 && p.histindex < static_cast<int>(p.histreal.size())) {
+        p.histreal[p.histindex] = o.oldreal;
+        p.histimag[p.histindex] = o.oldimag;
+    }
+    return 0;
+}
+
+int historycheck(Plotter& p) {
+    OrbitState& o = p.o;
+    const double L = p.f.convlimit;
+    const bool bio = p.f.bioflag == 2;
+    const int a = p.argnumber;
+    const double nr = o.newreal, ni = o.newimag;
+    const int slots = (a == 6 || a == 7 || a == 8) ? std::min(1, p.histlen)
+                                                   : std::min<int>(p.histlen, 200);
+    for (int i = 0; i < slots; ++i) {
+        const double hr = p.histreal[i], hi = p.histimag[i];
+        bool match;
+        if (a < 3) {
+            const double dr = nr - hr, di = ni - hi;
+            match = (std::fabs(dr) < L && std::fabs(di) < L) ||
+                    (bio && exactlyoneabove(dr * dr, di * di, L));
+        } else if (a == 6 || a == 7 || a == 8) {
+            const double dr = std::fabs(nr - hr), di = std::fabs(ni - hi);
+            const double d = a == 8 ? std::fabs(dr + di) : dr + di;
+            match = d < L || (bio && exactlyoneabove(dr, di, L));
+        } else {
+            const double d = std::fabs((nr * nr + ni * ni) - (hr * hr + hi * hi));
+            match = d < L || (bio && exactlyoneabove(std::fabs(nr * nr - o.oldreal * o.oldreal),
+                                                     std::fabs(ni * ni - o.oldimag * o.oldimag),
+                                                     L));
+        }
+        if (match) {
+            o.converged = true;
+            return i + 1;
+        }
+    }
+    o.converged = false;
+    return 0;
+}
+
+int steptest(Plotter& p) {
+    OrbitState& o = p.o;
+    Figure& f = p.f;
+    const int a = p.argnumber;
+    o.selfconv = true;
+    const Distance d = stepdistance(p);
+    if (f.bioflag == 2 && exactlyoneabove(d.p, d.q, f.convlimit)) {
+        o.attractor = 1;
+        if (!(a < 3 || a == 5)) f.attractorcount = 1;
+        return 1;
+    }
+    if (d.d > f.convlimit) return 1;
+    if (a == 2 || a == 3 || a == 6 || a == 7 || a == 8) {
+        o.attractor = 1;
+        f.attractorcount = 1;
+        return 1;
+    }
+    return 0;
+}
+
+bool attractortest(Plotter& p) {
+    OrbitState& o = p.o;
+    Figure& f = p.f;
+    const int a = p.argnumber;
+    const Distance d = stepdistance(p);
+    if (f.bioflag == 2 && exactlyoneabove(d.p, d.q, f.convlimit)) {
+        o.attractor = 1;
+        if (!(a < 3 || a == 5)) f.attractorcount = 1;
+        return true;
+    }
+    if (d.d > f.convlimit) return true;
+    if (a == 2 || a == 3 || a == 6 || a == 7 || a == 8 || a == 9) {
+        o.attractor = 1;
+        f.attractorcount = 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace fylex

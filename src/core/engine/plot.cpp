@@ -1,0 +1,321 @@
+// The plot driver: prepares a plot of the current figure, runs the scan and records
+// how it ended. Also the mapping of a pixel to the plane.
+#include "engine/plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/plotter.h"
+#include "engine/typecode.h"
+#include "formulas/steptable.h"
+
+namespace fylex {
+
+Plotter::Plotter(Session& session, PlotHost& h) : s(session), f(session.fig), host(h) {}
+
+int leadinginteger(const std::string& text) {
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+bool hyperflagof(const Figure& f) {
+    return f.cj != 0 || f.ck != 0 || f.hj != 0 || f.hk != 0;
+}
+
+int plotleft(const Session& s) {
+    const int W = s.horzx, rs = s.fig.rsteps;
+    switch (s.fig.rsteps > W / 2 ? 0 : s.fig.sector) {
+        case 1:
+        case 3: return (W / 2 - rs) / 2;
+        case 2:
+        case 4: return (W / 2 - rs) / 2 + W / 2;
+        default: return (W - rs) / 2;
+    }
+}
+
+int plottop(const Session& s) {
+    const int H = s.verty, is = s.fig.isteps;
+    switch (s.fig.rsteps > s.horzx / 2 ? 0 : s.fig.sector) {
+        case 1:
+        case 2: return (H / 2 - is) / 2;
+        case 3:
+        case 4: return (H / 2 - is) / 2 + H / 2;
+        default: return (H - is) / 2;
+    }
+}
+
+Rect sectorarea(const Session& s) {
+    const int W = s.horzx, H = s.verty;
+    switch (s.fig.rsteps > W / 2 ? 0 : s.fig.sector) {
+        case 1: return {0, 0, W / 2, H / 2};
+        case 2: return {W / 2, 0, W, H / 2};
+        case 3: return {0, H / 2, W / 2, H};
+        case 4: return {W / 2, H / 2, W, H};
+        default: return {0, 0, W, H};
+    }
+}
+
+bool plotcommand(Session& s, bool fresh) {
+    Figure& f = s.fig;
+    if (fresh) {
+        if (f.z.empty() && f.z2.empty() && f.code1 != 9) return false;
+        f.continueflag = 0;
+        if (f.plot3d == 0 && f.code1 != 4) {
+            const Rect r = sectorarea(s);
+            s.image.fill(r.x0, r.y0, r.x1, r.y1, 0);
+        }
+    }
+    return true;
+}
+
+void computesteps(Plotter& p) {
+    const Figure& f = p.f;
+    p.colstepr = (f.rtl - f.rmin) / f.rsteps;
+    p.colstepi = (f.imax - f.itl) / f.rsteps;
+    p.rowstepr = (f.rmax - f.rtl) / f.isteps;
+    p.rowstepi = (f.itl - f.imin) / f.isteps;
+}
+
+void rotateplane(Figure& f) {
+    const double bre = f.rmin + f.rmax - f.rtl;
+    const double bim = f.imax + f.imin - f.itl;
+    // A mirrored plane turns the other way.
+    if ((f.imin - bim) * (f.rmin - bre) > (f.rmax - bre) * (f.imax - bim))
+        f.rotation = static_cast<int16_t>(-f.rotation);
+    const double cx = (f.rmin + f.rmax) / 2;
+    const double cy = (f.imax + f.imin) / 2;
+    const double a = -f.rotation * 0.01745329;
+    const double ca = std::cos(a), sa = std::sin(a);
+    auto turn = [&](double& x, double& y) {
+        const double nx = cx + (x - cx) * ca - (y - cy) * sa;
+        const double ny = cy + (y - cy) * ca + (x - cx) * sa;
+        x = nx;
+        y = ny;
+    };
+    turn(f.rtl, f.itl);
+    turn(f.rmax, f.imin);
+    turn(f.rmin, f.imax);
+}
+
+void invertpoint(Plotter& p, double& re, double& im) {
+    Figure& f = p.f;
+    if (p.autocoords) {
+        f.radius = (f.imax - f.imin) / 6;
+        f.Ox = (f.rmin + f.rmax) / 2;
+        f.Oy = (f.imin + f.imax) / 2;
+        p.autocoords = false;
+    }
+    const double dx = re - f.Ox;
+    const double dy = im - f.Oy;
+    double d = dx * dx + dy * dy;
+    if (d < 1.1754943508222875e-38) d = 1.1754943508222875e-38;
+    const double fac = f.radius * f.radius / d;
+    re = f.Ox + dx * fac;
+    im = f.Oy + dy * fac;
+}
+
+void mappixel(Plotter& p, int column, int row) {
+    Figure& f = p.f;
+    if (f.rotation != 0) {
+        rotateplane(f);
+        f.rotation = 0;
+        computesteps(p);
+    }
+    const double x = column, y = row;
+    double re = f.rmin + x * p.colstepr + y * p.rowstepr;
+    double im = f.imax - (x * p.colstepi + y * p.rowstepi);
+    if (f.phflag) std::swap(re, im);
+    OrbitState& o = p.o;
+    if (f.julia == 11 || f.julia == 13) {
+        o.zreal = re;
+        o.zimag = im;
+        if (f.invert) invertpoint(p, o.zreal, o.zimag);
+    } else {
+        o.creal = re;
+        o.cimag = im;
+        if (f.invert) invertpoint(p, o.creal, o.cimag);
+        if (f.julia == 12) {
+            o.zreal = o.creal + f.cr;
+            o.zimag = o.cimag + f.ci;
+        } else {
+            o.zreal = f.cr;
+            o.zimag = f.ci;
+        }
+    }
+}
+
+void pumpmessages(Plotter& p) {
+    if (p.host.stoprequested()) p.stopflag = true;
+    if (p.host.autosavedue()) {
+        // One tick a minute; the figure is written every thirty minutes.
+        if (++p.autosaveminutes >= 31) {
+            p.autosaveminutes = 1;
+            p.f.resumecr = p.o.creal;
+            p.f.resumeci = p.o.cimag;
+            p.f.resumecol = std::floor(p.curcolumn) - 1;
+            if (p.f.autosaveflag) autosavefigure(p.s, p.host);
+        }
+    }
+}
+
+namespace {
+
+// Prepares the formula slots. Returns false (with a message) when a text names a
+// type whose step is not available, or is a typed formula, which this build cannot run.
+bool compileformulas(Plotter& p) {
+    Figure& f = p.f;
+    auto slot = [&](const std::string& text, FormulaSlot& out, const char* what) {
+        out = FormulaSlot{};
+        if (text.empty()) return true;
+        const int n = builtintype(text);
+        if (n == 0) {
+            p.host.messagebox(std::string("The ") + what +
+                                  " text is a typed formula; typed formulas are not available "
+                                  "in this version.",
+                              "Not available", MsgButtons::Ok, MsgIcon::Information);
+            return false;
+        }
+        if (!stepavailable(n, p.hyperflag)) {
+            p.host.messagebox(std::string("The formula type of the ") + what +
+                                  " text is not available in this version.",
+                              "Not available", MsgButtons::Ok, MsgIcon::Information);
+            return false;
+        }
+        out.step = n;
+        return true;
+    };
+    p.initon = p.bailon = false;
+    if (!slot(f.init, p.initslot, "Init")) return false;
+    p.initon = p.initslot.present();
+    if (f.code1 == 2) {
+        p.host.messagebox("Function type 2 needs typed formulas, which are not available in "
+                          "this version.",
+                          "Not available", MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
+    if (f.code1 == 9) {
+        p.host.messagebox("Function type 9 needs typed formulas, which are not available in "
+                          "this version.",
+                          "Not available", MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
+    if (f.code1 != 1 && !slot(f.z, p.fun1slot, "fun #1")) return false;
+    if (f.code1 != 0 && f.code1 != 9 && !slot(f.z2, p.fun2slot, "fun #2")) return false;
+    if (!slot(f.bail, p.bailslot, "Bail")) return false;
+    p.bailon = p.bailslot.present();
+    return true;
+}
+
+bool notavailable(Plotter& p, const char* what) {
+    p.host.messagebox(std::string(what) + " is not available in this version.", "Not available",
+                      MsgButtons::Ok, MsgIcon::Information);
+    return false;
+}
+
+}  // namespace
+
+bool prepareplot(Plotter& p) {
+    Session& s = p.s;
+    Figure& f = s.fig;
+    p.bits = s.image;
+    p.hyperflag = hyperflagof(f);
+
+    // Symmetry.
+    p.symon = f.symmetry != 0 && f.plot3d == 0 && f.code1 != 4 && f.code1 != 5 &&
+              f.solidflag != 2;
+    if (f.symmetry == 1 || f.symmetry == 2) {
+        const int steps = f.symmetry == 1 ? f.isteps : f.rsteps;
+        p.symhalf = steps / 2 - (steps % 2 == 0 ? 1 : 0);
+    }
+
+    p.argnumber = leadinginteger(f.z3);
+    p.o.cjval = f.cj;
+    p.o.ckval = f.ck;
+    p.histlen = std::min(f.iterations / 5, 200);
+    p.histstart = 5;
+    p.splitcount = f.splitflag + 1;
+    if (f.qflag) f.attractorcount = ((f.julia == 11 || f.julia == 13) && p.argnumber < 3) ? 3 : 2;
+    p.twopass = f.code1 == 7 || f.code1 == 8;
+    p.fastpath = (f.code1 == 0 || f.code1 == 4 || f.code1 == 6) && f.switchflag == 0 &&
+                 f.newflag == 0 && f.epflag == 0 && f.qflag == 0 && f.deffnflag == 0 &&
+                 f.bioflag == 0 && f.boundflag == 0 && f.limitflag == 2 && f.levelflag < 2;
+    const double zl = f.zlimit;
+    const double it = f.iterations;
+    p.potconst1 = it / std::log(zl * zl + 1.1);
+    p.potconst2 = it / std::log(it * it);
+    p.stopflag = false;
+    p.rootsknown = p.rootspending = true;
+
+    configuremath(p.m, f.code1, f.limit, f.si, f.arglimit, f.z3);
+    if (f.plot3d == 1 || f.plot3d == 2) return notavailable(p, "The 3D plot");
+    if (f.levelflag != 0 || f.colorflag == 6) return notavailable(p, "Level curves");
+    if (f.preflag != 0) return notavailable(p, "Decomposition");
+    if (f.epflag != 0) return notavailable(p, "Orbit traps");
+    if (f.code1 == 5) return notavailable(p, "The random fractal");
+    if (f.code1 == 4) return notavailable(p, "The sphere display");
+    if (f.rsteps <= 0 || f.isteps <= 0) return false;
+
+    // Colour range.
+    p.maxcolor = s.numcolors - 1;
+    if (f.plot3d == 2) p.maxcolor /= 4;
+    p.ncolors = p.maxcolor + 1;
+    if (f.splitflag != 0) p.partsize = p.maxcolor / (f.splitflag + 1);
+
+    // Continue point.
+    p.leftedge = plotleft(s);
+    if (f.continueflag) {
+        p.o.creal = f.resumecr;
+        p.o.cimag = f.resumeci;
+        p.startcol = std::max(0, static_cast<int>(f.resumecol));
+        p.screenx = std::max(0, static_cast<int>(f.resumex));
+        p.continued = true;
+    } else {
+        p.o.creal = f.cr;
+        p.o.cimag = f.ci;
+        p.screenx = p.leftedge;
+        p.startcol = 0;
+        f.resumecol = 0;
+        p.continued = false;
+    }
+    p.yoffset = plottop(s);
+    p.bailout = f.limitflag == 2 ? static_cast<double>(f.zlimit) * f.zlimit : f.zlimit;
+
+    if (!compileformulas(p)) return false;
+    computesteps(p);
+    return true;
+}
+
+PlotOutcome newplot(Session& s, PlotHost& host) {
+    PlotOutcome out;
+    Plotter p(s, host);
+    Figure& f = s.fig;
+    if (!prepareplot(p)) return out;
+
+    // Solid guessing and the tesseral scan come later; every figure uses the column scan.
+    const ScanEnd end = columnscan(p);
+    out.ran = true;
+    out.column = end.column;
+    out.row = end.row;
+    s.image = p.bits;
+
+    if (end.column == f.rsteps && end.row == f.isteps) {
+        out.complete = true;
+        if (f.alertflag) host.beep();
+        f.continueflag = 0;
+        f.resumecol = f.rsteps;
+    } else {
+        f.continueflag = 1;
+        f.resumecr = p.o.creal;
+        f.resumeci = p.o.cimag;
+        f.resumecol = end.column - 1;
+        f.resumex = static_cast<int16_t>(p.screenx - 1);
+        if (f.alertflag) host.beep();
+    }
+    if (f.deffnflag) f.newflag = f.qflag = 0;
+    if (f.autosaveflag) autosavefigure(s, host);
+    s.changed = true;
+    host.progress(1.0);
+    return out;
+}
+
+}  // namespace fylex

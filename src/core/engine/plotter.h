@@ -1,0 +1,137 @@
+// Plotter: the state of one running plot.
+//
+// Everything the driver prepares (colour range, escape bound, symmetry, pixel steps,
+// the chosen steps of the four formula texts), the per-pixel orbit state, the history
+// ring, the colouring temporaries and the engine's own copy of the image. One Plotter
+// belongs to one thread; nothing here is shared.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "complex/mathcontext.h"
+#include "engine/orbitstate.h"
+#include "figure/session.h"
+#include "platform/host.h"
+#include "platform/image.h"
+
+namespace fylex {
+
+// One of the figure's formula texts as the plot uses it: a built-in step (type number
+// 1..101) or nothing. Typed formulas get a program here once the compiler exists.
+struct FormulaSlot {
+    int step = 0;  // built-in type number, 0 = none
+    bool present() const { return step != 0; }
+};
+
+struct Plotter {
+    Plotter(Session& session, PlotHost& h);
+
+    Session& s;
+    Figure& f;  // the working parameters of the figure being plotted
+    PlotHost& host;
+    Image8 bits;  // the engine's image; the session's image is updated from it at the end
+
+    OrbitState o;
+    MathContext m;  // overflow flag, squares cache of z, Halley switch, Arg characters
+
+    // Prepared by the driver.
+    bool symon = false;
+    int symhalf = 0;
+    int argnumber = 0;
+    int histlen = 0;
+    int histstart = 5;
+    int splitcount = 1;
+    int partsize = 0;
+    bool twopass = false;
+    bool fastpath = false;
+    bool needlevel = false;
+    double potconst1 = 0;  // iterations / ln(zlimit² + 1.1)
+    double potconst2 = 0;  // iterations / ln(iterations²)
+    int maxcolor = 235;
+    int ncolors = 236;
+    double bailout = 4;
+    bool hyperflag = false;
+    bool continued = false;
+    int startcol = 0;
+    int leftedge = 0;  // image column of plot column 0
+    int yoffset = 0;   // image row of plot row 0
+    int screenx = 0, screeny = 0;
+    double colstepr = 0, colstepi = 0, rowstepr = 0, rowstepi = 0;
+    bool autocoords = false;
+    double curcolumn = 0;  // the column being computed, for the autosave
+    int autosaveminutes = 1;
+
+    FormulaSlot initslot, argslot, fun1slot, fun2slot, bailslot;
+    bool initon = false;
+    bool bailon = false;
+
+    // Step frame flags.
+    bool secondarymode = false;
+    bool firststep = false;
+    bool rootsknown = true;
+    bool rootspending = true;
+    int pass = 0;  // 0 first pass (fun #1), 1 second pass (fun #2)
+
+    // Convergence history.
+    std::array<double, 200> histreal{};
+    std::array<double, 200> histimag{};
+    int histindex = -1;
+
+    // Colouring.
+    int colorcount = 0;
+    double potential = 0;
+    bool noscale = false;
+    bool nosplit = false;
+    int color = 0;
+
+    // The iteration number as the formulas see it.
+    double iterreal = 0;
+
+    bool stopflag = false;
+    int lastfailedrefresh = 0;
+};
+
+// Prepares a plot of the session's current figure (everything up to the scan).
+// Returns false, after telling the host why, when the figure cannot be plotted.
+bool prepareplot(Plotter& p);
+
+// Pixel mapping (also used by the neighbour test of the boundary scan).
+void computesteps(Plotter& p);
+void mappixel(Plotter& p, int column, int row);
+void invertpoint(Plotter& p, double& re, double& im);
+void rotateplane(Figure& f);
+
+// Polls the host: raises stopflag on a stop request and runs the autosave tick.
+void pumpmessages(Plotter& p);
+
+// The scan and the pixel (scan.cpp).
+struct ScanEnd {
+    int column = 0;
+    int row = 0;
+};
+ScanEnd columnscan(Plotter& p);
+int plotpoint(Plotter& p, int column, int row);
+int iterate(Plotter& p, int column, int row);
+int neighbourtest(Plotter& p, int column, int row);
+int escapes(Plotter& p);
+
+// Escape and convergence tests (escape.cpp).
+void mapz(Plotter& p);
+bool escapetest(Plotter& p);
+int historystep(Plotter& p, int count);
+int historycheck(Plotter& p);
+int steptest(Plotter& p);
+bool attractortest(Plotter& p);  // true: stop testing
+
+// Colouring (colour.cpp).
+void potentialstep(Plotter& p, int count);
+void colordispatch(Plotter& p);
+void colorscale(Plotter& p);
+int storecolor(Plotter& p);
+int attractorcolour(Plotter& p);
+
+// Reads the leading integer of a text as atoi does.
+int leadinginteger(const std::string& text);
+
+}  // namespace fylex

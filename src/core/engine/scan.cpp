@@ -1,0 +1,476 @@
+// The column scan, the computation of one pixel and the iteration loop of one orbit.
+#include <cfenv>
+#include <cmath>
+
+#include "engine/plot.h"
+#include "engine/plotter.h"
+#include "formulas/steptable.h"
+
+namespace fylex {
+namespace {
+
+constexpr double kHuge = 3.4028234663852886e+38;
+constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW;
+
+// Runs a formula slot. With fault handling on, a floating-point fault raised inside
+// the step (invalid operation, division by zero, overflow, underflow) raises
+// overflowflag, which ends the pixel. The thread's sticky flags are cleared first so
+// that a fault outside the steps (in the Map value, say) is not blamed on the step.
+void runslot(Plotter& p, const FormulaSlot& slot) {
+    if (!slot.present()) return;
+    if (!p.s.exhandle) {
+        runstep(p, slot.step);
+        return;
+    }
+    if (std::fetestexcept(kFaults)) std::feclearexcept(kFaults);
+    runstep(p, slot.step);
+    if (std::fetestexcept(kFaults)) {
+        p.m.overflowflag = 1;
+        std::feclearexcept(kFaults);
+    }
+}
+
+void runsecondary(Plotter& p, const FormulaSlot& slot) {
+    p.secondarymode = true;
+    runslot(p, slot);
+    p.secondarymode = false;
+}
+
+// The step(s) of one iteration by function type.
+void stepbytype(Plotter& p, bool composeall) {
+    const Figure& f = p.f;
+    OrbitState& o = p.o;
+    if (p.twopass && !composeall) {
+        runslot(p, p.pass == 0 ? p.fun1slot : p.fun2slot);
+        return;
+    }
+    switch (composeall ? 3 : f.code1) {
+        case 0:
+        case 4:
+        case 6:
+        case 9: runslot(p, p.fun1slot); return;
+        case 1: runslot(p, p.fun2slot); return;
+        default:
+            // Composition: fun #2 after fun #1.
+            runslot(p, p.fun1slot);
+            if (p.fun2slot.present()) {
+                o.zreal = o.newreal;
+                o.zimag = o.newimag;
+                p.m.squaresok = false;
+                runsecondary(p, p.fun2slot);
+            }
+            return;
+    }
+}
+
+int abortending(Plotter& p, int count) {
+    OrbitState& o = p.o;
+    p.m.overflowflag = 0;
+    o.zreal = o.zimag = 0;
+    o.newreal = o.newimag = 0;
+    o.mapvalue = 0;
+    return count;
+}
+
+void resetpixel(Plotter& p) {
+    OrbitState& o = p.o;
+    o.levelmin2 = 100;
+    o.levelmin = 100;
+    o.oldreal = o.oldimag = 0;
+    o.mapvalue = 0;
+    o.leveliter = 0;
+    p.histindex = -1;
+    o.trapped = false;
+    o.attractor = 0;
+    o.selfconv = false;
+    p.m.squaresok = false;
+    o.interior = false;
+    o.converged = false;
+    o.trapiter = 0;
+    o.countbonus = 0;
+    p.m.halleyflag = 0;
+    o.hzready = false;
+}
+
+void refreshcolumn(Plotter& p) {
+    if (p.screenx >= 0 && p.screenx < p.bits.width())
+        p.host.showcolumns(p.bits, p.screenx, p.screenx + 1, 0, p.bits.height());
+}
+
+void storepixel(Plotter& p, int column, int row, int c) {
+    const uint8_t b = static_cast<uint8_t>(c + kColorOffset);
+    if (p.bits.contains(p.screenx, p.screeny)) p.bits.setbyte(p.screenx, p.screeny, b);
+    if (!p.symon) return;
+    if (p.f.symmetry == 2) {
+        const int x = p.leftedge + p.f.rsteps - column - 1;
+        if (p.bits.contains(x, p.screeny)) p.bits.setbyte(x, p.screeny, b);
+    } else if (p.f.symmetry == 1) {
+        const int y = p.yoffset + p.f.isteps - row - 1;
+        if (p.bits.contains(p.screenx, y)) p.bits.setbyte(p.screenx, y, b);
+    }
+}
+
+}  // namespace
+
+ScanEnd columnscan(Plotter& p) {
+    const Figure& f = p.f;
+    int i = p.startcol;
+    int c = f.isteps;
+    for (; i < f.rsteps; ++i) {
+        if (p.stopflag) return {i, c};
+        if (p.symon && f.symmetry == 2 && i > p.symhalf) {
+            // The mirrors complete the plot.
+            i = f.rsteps;
+            c = f.isteps;
+            break;
+        }
+        p.curcolumn = i + 0.001;
+        p.screeny = p.yoffset;
+        for (c = 0; c < f.isteps; ++c) {
+            if (!plotpoint(p, i, c)) {
+                if (f.plot3d == 2) {
+                    c = f.isteps;
+                    break;
+                }
+                // Stopped inside this column: Continue Draw computes it again.
+                refreshcolumn(p);
+                return {i, c};
+            }
+            if (p.symon && f.symmetry == 1 && c > p.symhalf) {
+                c = f.isteps;
+                break;
+            }
+        }
+        refreshcolumn(p);
+        p.host.progress(static_cast<double>(i + 1) / f.rsteps);
+        ++p.screenx;
+    }
+    if (p.symon) p.host.showcolumns(p.bits, 0, p.bits.width(), 0, p.bits.height());
+    return {i, c};
+}
+
+int plotpoint(Plotter& p, int column, int row) {
+    const Figure& f = p.f;
+    OrbitState& o = p.o;
+    if (f.julia == 13) {
+        const double r = row;
+        o.creal = f.cr + f.cx * r / f.isteps;
+        o.cimag = f.ci + f.cy * r / f.isteps;
+        o.cjval = f.cj + f.cz * r / f.isteps;
+        o.ckval = f.ck + f.cw * r / f.isteps;
+    } else if (f.julia == 11) {
+        o.creal = f.cr;
+        o.cimag = f.ci;
+        o.cjval = f.cj;
+        o.ckval = f.ck;
+    }
+    pumpmessages(p);
+    if (p.stopflag) return 0;
+
+    // The first pass's result, kept for function types 7 and 8.
+    struct Result {
+        double zreal, zimag;
+        int count;
+        double mapvalue, levelmin2, levelmin;
+        int attractor, trapiter;
+        bool trapped, interior, converged;
+    } first{};
+    auto keep = [&](int count) {
+        return Result{o.zreal,     o.zimag,     count,          o.mapvalue, o.levelmin2,
+                      o.levelmin,  o.attractor, o.trapiter,     o.trapped,  o.interior,
+                      o.converged};
+    };
+
+    int count = 0;
+    const int passes = p.twopass ? 2 : 1;
+    for (p.pass = 0; p.pass < passes; ++p.pass) {
+        resetpixel(p);
+        mappixel(p, column, row);
+        if (f.code1 == 8 && p.pass == 1) {
+            o.zreal = first.zreal;
+            o.zimag = first.zimag;
+        }
+        if (f.switchflag == 2) {
+            std::swap(o.zreal, o.creal);
+            std::swap(o.zimag, o.cimag);
+        }
+        p.firststep = true;
+        count = iterate(p, column, row);
+        if (!p.twopass) break;
+        if (p.pass == 0) {
+            first = keep(count);
+            continue;
+        }
+        if (f.code1 == 7) {
+            if (f.newflag || f.qflag) {
+                if (count > first.count) {
+                    o.zreal = first.zreal;
+                    o.zimag = first.zimag;
+                    count = first.count;
+                    o.mapvalue = first.mapvalue;
+                    o.attractor = first.attractor;
+                    o.levelmin2 = first.levelmin2;
+                }
+            } else if (count < first.count) {
+                o.zreal = first.zreal;
+                o.zimag = first.zimag;
+                count = first.count;
+                o.mapvalue = first.mapvalue;
+                o.levelmin = first.levelmin;
+                o.trapiter = first.trapiter;
+                o.trapped = first.trapped;
+                o.interior = first.interior;
+                o.converged = first.converged;
+            }
+        }
+    }
+    p.pass = 0;
+    if (p.stopflag) return 0;
+
+    // The count that the colouring uses.
+    int cc = count;
+    if (f.epflag == 2 && o.trapped) {
+        if (count >= f.iterations || o.interior || o.converged) cc = o.trapiter;
+        else o.trapped = false;
+    } else if (f.epflag == 3 && o.trapped) {
+        if (count >= f.iterations) o.trapped = false;
+        else cc = o.trapiter;
+    }
+    p.colorcount = cc;
+    if (f.colorflag == 1 || f.colorflag == 3) potentialstep(p, cc);
+    colordispatch(p);
+    storepixel(p, column, row, storecolor(p));
+    ++p.screeny;
+    return 1;
+}
+
+int iterate(Plotter& p, int column, int row) {
+    Figure& f = p.f;
+    OrbitState& o = p.o;
+    p.needlevel = (f.newflag || f.qflag) && (f.bioflag == 1 || f.levelflag != 0 || f.addflag ||
+                                              f.multflag || f.colorflag == 6 || f.qflag);
+    const bool mandel = !(f.julia == 11 || f.julia == 13);
+    o.pixelreal = mandel ? o.creal : o.zreal;
+    o.pixelimag = mandel ? o.cimag : o.zimag;
+    o.bailvalue = 1;
+    if (p.initon) {
+        p.secondarymode = true;
+        runslot(p, p.initslot);
+        p.secondarymode = false;
+    }
+    if (f.newflag && f.attractorcount < 1) f.attractorcount = 1;
+    int count = 0;
+    if (f.iterations <= 0) return 0;
+
+    for (;;) {
+        if (f.deffnflag) f.newflag = f.qflag = 0;
+        p.iterreal = count;
+        if (count % 100 == 0) {
+            pumpmessages(p);
+        }
+        if (p.stopflag) return count;
+        if (f.evenonly && f.epflag) o.evenflag = count % 2 == 0 ? 1 : 0;
+        if (f.spinflag) {
+            o.creal += o.creal * f.cx / f.iterations * count;
+            o.cimag += o.cimag * f.cx / f.iterations * count;
+        }
+        const double zr = o.zreal, zi = o.zimag;
+
+        if (p.fastpath) {
+            runslot(p, p.fun1slot);
+            o.oldreal = zr;
+            o.oldimag = zi;
+            if (p.m.overflowflag) return abortending(p, count);
+            o.zreal = o.newreal;
+            o.zimag = o.newimag;
+            setsquares(p.m, o.zreal * o.zreal, o.zimag * o.zimag);
+            o.mapvalue = p.m.zreal2 + p.m.zimag2;
+            if (escapetest(p)) return count;
+            if (f.converge) {
+                const int r = historystep(p, count);
+                if (r != 0 || o.converged) return r;
+            }
+            if (++count >= f.iterations) return count;
+            continue;
+        }
+
+        if (f.code1 == 2) {
+            // Type 2 (the IFS selector) needs typed formulas; the driver refuses it.
+            return count;
+        }
+        stepbytype(p, false);
+        o.oldreal = zr;
+        o.oldimag = zi;
+        if (p.m.overflowflag) return abortending(p, count);
+        p.m.squaresok = false;
+        if (f.switchflag == 1) {
+            o.zreal = o.newimag;
+            o.zimag = o.newreal;
+        } else {
+            o.zreal = o.newreal;
+            o.zimag = o.newimag;
+        }
+
+        if (!f.newflag && !f.qflag) {
+            mapz(p);
+            if (f.bioflag == 1 && (std::fabs(o.zreal) > f.zlimit || std::fabs(o.zimag) > f.zlimit))
+                return count;
+            // Orbit traps come with the level and decomposition colourings.
+            if (escapetest(p)) return count;
+            if (f.levelflag > 1 && std::fabs(o.levelvalue) < o.levelmin) {
+                o.levelmin = std::fabs(o.levelvalue);
+                o.leveliter = count + 1;
+            }
+            if (f.converge) {
+                const int r = historystep(p, count);
+                if (r != 0 || o.converged) return r;
+            }
+            if (f.boundflag && count == f.iterations - 1 && neighbourtest(p, column, row) == 0) {
+                o.interior = true;
+                if (f.epflag == 3) o.trapped = false;
+                return 0;
+            }
+            // With the maps 3..8 an orbit that leaves the float range counts as bounded.
+            if (f.limitflag > 2 && (std::fabs(o.zreal) > kHuge || std::fabs(o.zimag) > kHuge))
+                return f.iterations;
+            if (++count >= f.iterations) return count;
+            continue;
+        }
+
+        // Newton and Renormalize.
+        if (p.needlevel) {
+            mapz(p);
+            if ((f.levelflag == 2 || f.levelflag == 3) && std::fabs(o.levelvalue) < o.levelmin2) {
+                o.levelmin2 = std::fabs(o.levelvalue);
+                o.leveliter = count + 1;
+            }
+        }
+        if (f.bioflag == 1 && (std::fabs(o.zreal) > f.zlimit || std::fabs(o.zimag) > f.zlimit))
+            return count;
+        if (f.newflag) {
+            if (std::fabs(o.zreal) > kHuge || std::fabs(o.zimag) > kHuge) return count;
+            const int n = std::max<int>(1, f.attractorcount);
+            for (int i = 1; i <= n && o.attractor == 0; ++i) {
+                if (!o.selfconv || p.argnumber == 5 || p.argnumber == 9) {
+                    if (attractortest(p)) break;
+                    if (n == 1) {
+                        o.attractor = 1;
+                        break;
+                    }
+                }
+                if (!p.rootsknown && p.argnumber != 5) break;
+                const Complex a = i <= 6 ? f.attractors[i - 1] : Complex{};
+                const double dre = o.zreal - a.re, dim = o.zimag - a.im;
+                o.levelmin = dre * dre + dim * dim;
+                if (o.levelmin <= f.convlimit) o.attractor = i;
+            }
+            if (o.attractor) return count;
+        }
+        if (f.qflag) {
+            const bool noescape = f.z3.size() >= 2 && f.z3[1] == 'n';
+            if (o.mapvalue > p.bailout && !noescape) return count;
+            if (o.attractor) {
+                count += o.countbonus;
+                return count >= f.iterations ? 0 : count;
+            }
+            if (!o.selfconv || p.argnumber == 4) {
+                const double dre = o.zreal - 1;
+                o.levelmin = dre * dre + o.zimag * o.zimag;
+                if (o.levelmin > p.bailout) {
+                    o.attractor = 1;
+                    return count;
+                }
+                if (o.levelmin <= f.convlimit) {
+                    o.attractor = 1;
+                    count += 10;
+                    return count >= f.iterations ? 0 : count;
+                }
+                if (f.julia == 11 || f.julia == 13) {
+                    const double wr = o.zreal - o.oldreal, wi = o.zimag - o.oldimag;
+                    o.levelmin = wr * wr + wi * wi;
+                    if (o.levelmin <= f.convlimit) {
+                        o.attractor = 2;
+                        return count;
+                    }
+                }
+            }
+        }
+        if (++count >= f.iterations) return count;
+    }
+}
+
+int neighbourtest(Plotter& p, int column, int row) {
+    OrbitState& o = p.o;
+    const OrbitState saved = o;
+    const Figure& f = p.f;
+    auto re = [&](int x, int y) { return f.rmin + x * p.colstepr + y * p.rowstepr; };
+    auto im = [&](int x, int y) {
+        return f.imax - (static_cast<double>(x) * p.colstepi + y * p.rowstepi);
+    };
+    const double pts[4][2] = {{re(column + 1, row + 1), im(column, row)},
+                              {re(column - 1, row - 1), im(column, row)},
+                              {re(column, row), im(column - 1, row - 1)},
+                              {re(column, row), im(column + 1, row + 1)}};
+    int result = 0;
+    for (const auto& pt : pts) {
+        double r = pt[0], i = pt[1];
+        if (f.phflag) std::swap(r, i);
+        if (f.julia == 11 || f.julia == 13) {
+            o.zreal = r;
+            o.zimag = i;
+            if (f.invert) invertpoint(p, o.zreal, o.zimag);
+            o.creal = saved.creal;
+            o.cimag = saved.cimag;
+        } else {
+            o.creal = r;
+            o.cimag = i;
+            if (f.invert) invertpoint(p, o.creal, o.cimag);
+            if (f.julia == 12) {
+                o.zreal = o.creal + f.cr;
+                o.zimag = o.cimag + f.ci;
+            } else {
+                o.zreal = f.cr;
+                o.zimag = f.ci;
+            }
+        }
+        p.m.squaresok = false;
+        if (escapes(p)) {
+            result = 1;
+            break;
+        }
+    }
+    o = saved;
+    return result;
+}
+
+int escapes(Plotter& p) {
+    Figure& f = p.f;
+    OrbitState& o = p.o;
+    const bool mandel = !(f.julia == 11 || f.julia == 13);
+    o.pixelreal = mandel ? o.creal : o.zreal;
+    o.pixelimag = mandel ? o.cimag : o.zimag;
+    o.bailvalue = 1;
+    if (p.initon) {
+        p.secondarymode = true;
+        runslot(p, p.initslot);
+        p.secondarymode = false;
+    }
+    for (int count = 0; count < f.iterations; ++count) {
+        if (f.spinflag) {
+            o.creal += o.creal * f.cx / f.iterations * count;
+            o.cimag += o.cimag * f.cx / f.iterations * count;
+        }
+        const bool compose = f.code1 == 3 || f.code1 == 5 || f.code1 == 7 || f.code1 == 8;
+        stepbytype(p, compose);
+        o.zreal = o.newreal;
+        o.zimag = o.newimag;
+        p.m.squaresok = false;
+        if (p.m.overflowflag) p.m.overflowflag = 0;
+        mapz(p);
+        if (escapetest(p)) return 1;
+        if (std::fabs(o.zreal) > kHuge || std::fabs(o.zimag) > kHuge) break;
+    }
+    return escapetest(p) ? 1 : 0;
+}
+
+}  // namespace fylex

@@ -1,0 +1,261 @@
+// The table of built-in formula types and the frame that every step runs in.
+#include "formulas/steptable.h"
+
+#include <cmath>
+
+#include "complex/arithmetic.h"
+#include "engine/plotter.h"
+#include "formulas/steps.h"
+
+namespace fylex {
+namespace {
+
+// Types whose step is nullptr are not built yet: the plot driver refuses figures that
+// use them, so they are never run.
+constexpr StepInfo kSteps[] = {
+    {1, "p0", "p0; z^2+c", Family::Fixed, 0, 0, steps::p0, nullptr},
+    {2, "p1", "p1; cz(1-z)", Family::Fixed, 0, 0, steps::p1, nullptr},
+    {3, "p2", "p2; c(z-1/z)", Family::Fixed, 0, 0, steps::p2, nullptr},
+    {4, "p3", "p3; cz^2-1", Family::Fixed, 0, 0, steps::p3, nullptr},
+    {5, "p4", "p4; c^2/(c+z^2)", Family::Fixed, 0, 0, steps::p4, nullptr},
+    {6, "p5", "p5; z^3+c", Family::Fixed, 0, 0, steps::p5, nullptr},
+    {7, "p6", "p6; ((z^2+c-1)/(2z+c-2))^2", Family::Fixed, kMagnet | kDefaultRenorm, 0, steps::p6, nullptr},
+    {8, "p7", "p7; z^2+j+kzn", Family::Fixed, 0, 0, steps::p7, nullptr},
+    {9, "p8", "p8; (x^2-y^2-1,2xy) when x>0; else (x^2-y^2-1+jx,2xy+kx)", Family::Fixed, 0, 0, steps::p8, nullptr},
+    {10, "p9", "p9; fn(z)-cfn(z)", Family::Selectable, 0, 0, nullptr, nullptr},
+    {11, "r0", "r0; solves Newton/Halley transform of z^3+conj(z)c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {12, "r1", "r1; z^z+z^(s+si)+c", Family::Fixed, 0, 0, steps::r1, nullptr},
+    {13, "r2", "r2; z^(s+si)-z+c", Family::Fixed, 0, 0, steps::r2, nullptr},
+    {14, "r3", "r3; fn(z)+exp(z)+c", Family::Selectable, 0, 0, nullptr, nullptr},
+    {15, "r4", "r4; solves Newton/Halley transform of (z^2-c)(z+1)", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {16, "r5", "r5; cfn(z)", Family::Selectable, 0, 0, nullptr, nullptr},
+    {17, "r6", "r6; cexp(z)", Family::Fixed, 0, 0, steps::r6, nullptr},
+    {18, "r7", "r7; fn(z)+cfn(z)+1", Family::Selectable, kNewtonEnd, 0, nullptr, nullptr},
+    {19, "r8", "r8; (z-1)/c when x>=0; else (z+1)/cc", Family::Fixed, 0, 0, steps::r8, nullptr},
+    {20, "r9", "r9; (z-1)/c when kx-jy>=0; else (z+1)/c", Family::Fixed, 0, 0, steps::r9, nullptr},
+    {21, "e0", "e0; (solves Newton/Halley transform of) (z+j)(z+k)(z^2+1)", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {22, "e1", "e1; (solves Newton/Halley transform of) (z+j)(z^2+z+k)", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {23, "e2", "e2; (solves Newton/Halley transform of) (z-1)(z^2+z+c)", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {24, "e3", "e3; (solves Newton/Halley transform of) (z+j)(z+k)(z+1)", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {25, "e4", "e4; x=2x,y=2y-1 (y>.5); x=2x-1,y=2y (x>.5); else x=2x,y=2y", Family::Piecewise, 0, 0, steps::e4, nullptr},
+    {26, "e5", "e5; snowflake IFS", Family::Piecewise, 0, 0, steps::e5, nullptr},
+    {27, "e6", "e6; (solves Newton/Halley transform of) logz-c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {28, "e7", "e7; (solves Newton/Halley transform of) exp(z)-c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {29, "e8", "e8; (solves Newton/Halley transform of) (z-c)(z+1)(z-1)", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {30, "e9", "e9; (solves Newton/Halley transform of) z^4-c^4", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {31, "s0", "s0; (solves Newton/Halley transform of) sin(z)-c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {32, "s1", "s1; sexp(z)+c", Family::Fixed, kNoRenorm, 0, steps::s1, nullptr},
+    {33, "s2", "s2; (c(z^2+1)^2)/(z^2-1)", Family::Fixed, 0, 0, steps::s2, nullptr},
+    {34, "s3", "s3; (solves Newton/Halley transform of) tan(z)-c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {35, "s4", "s4; strange attractor IFS (when s=1.4142)", Family::Piecewise, 0, 0, steps::s4, nullptr},
+    {36, "s5", "s5; (solves Newton/Halley transform of) z^limit-1; limit=1.0,2.0,3.0 etc.", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {37, "s6", "s6; composite function cz-c/z && z^2+c", Family::Fixed, 0, 0, steps::s6, nullptr},
+    {38, "s7", "s7; fn(z)+c", Family::Selectable, 0, 0, nullptr, nullptr},
+    {39, "s8", "s8; ((z^3+3(c-1)z+(c-1)(c-2))/(3z^2+3(c-2)z+c^2-3x+3))^2", Family::Fixed, kMagnet | kDefaultRenorm, 0, steps::s8, nullptr},
+    {40, "s9", "s9; (solves Newton/Halley transform of) z(z^limit-1); limit=1.0,2.0,3.0 etc.", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {41, "t0", "t0; (solves Newton/Halley transform of) z(z^limit-c); limit>=1.0", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {42, "t1", "t1; (Newton/Halley map of Chebyshev function) cos(7*arccos x)", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {43, "t2", "t2; (Newton/Halley map of Hermite Polynomial) 16x^4-48x^2+12", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {44, "t3", "t3; alternate (Newton/Halley map of) tanz-c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {45, "t4", "t4; (Newton/Halley map of) z^c+c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {46, "t5", "t5; fn(fn(z))+c", Family::Selectable, 0, 0, nullptr, nullptr},
+    {47, "t6", "t6; discretizes Volterra-Lotka equations via modified Heun algorithm", Family::Piecewise, 0, 0, steps::t6, nullptr},
+    {48, "t7", "t7; c^z+c", Family::Fixed, 0, 0, steps::t7, nullptr},
+    {49, "t8", "t8; Quaternion set -- q^2+c", Family::Hyper, kAlwaysHyper, 0, nullptr, nullptr},
+    {50, "t9", "t9; z+cz+1", Family::Fixed, kNewtonEnd | kDefaultNewton, 1, steps::t9, nullptr},
+    {51, "", "sphere", Family::Frame, kNoFrame, 0, nullptr, nullptr},
+    {52, "a0", "a0; spiral network", Family::Fixed, 0, 0, steps::a0, nullptr},
+    {53, "a1", "a1; z-(1/z+c)", Family::Fixed, kDefaultRenorm, 0, steps::a1, nullptr},
+    {54, "a2", "a2; fn(z)-(fn(z)+c)", Family::Selectable, 0, 0, nullptr, nullptr},
+    {55, "a3", "a3; alternate Newton/Halley map of sinz-c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {56, "a4", "a4; fn(z)+fn(z)+c -- user-defined complex set", Family::Selectable, 0, 0, nullptr, nullptr},
+    {57, "a5", "a5; hypercomplex Newton/Halley map of h^3+c", Family::Hyper, kHalley | kDefaultNewton | kAlwaysHyper, 0, nullptr, nullptr},
+    {58, "a6", "a6; Hypercomplex Newton/Halley map of fn(h)+c", Family::Hyper, kHalley | kDefaultNewton | kAlwaysHyper, 0, nullptr, nullptr},
+    {59, "a7", "a7; fn(z)+fn(c) -- user-defined complex function", Family::Selectable, kHRenorm, 0, nullptr, nullptr},
+    {60, "a8", "a8; fn(z)+zn+c", Family::Selectable, 0, 0, nullptr, nullptr},
+    {61, "a9", "a9; Quaternion set -- q^3+c", Family::Hyper, kAlwaysHyper, 0, nullptr, nullptr},
+    {62, "b0", "b0; alternate Newton/Halley map of exp(z)-c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {63, "b1", "b1; alternate Newton/Halley map of logz-c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {64, "b2", "b2; Newton/Halley map of Phoenix Curve", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {65, "b3", "b3; cfn(z)+zn", Family::Selectable, 0, 0, nullptr, nullptr},
+    {66, "b4", "b4; fn(z)+kzn+j -- generalized phoenix curve", Family::Selectable, 0, 0, nullptr, nullptr},
+    {67, "b5", "b5; fn(z) -- a prefunction", Family::Selectable, kNoRenorm, 0, nullptr, nullptr},
+    {68, "b6", "b6; Newton/Halley map of fn(z)+fn(z)+c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {69, "b7", "b7; Newton/Halley map of cfn(z)", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {70, "b8", "b8; fn(z)*fn(z)+c", Family::Selectable, 0, 0, nullptr, nullptr},
+    {71, "b9", "b9; Newton/Halley map of foggy coastline #1", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {72, "c0", "c0; Newton/Halley map of foggy coastline #2", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {73, "c1", "c1; Newton/Halley map of fn(fn(z))+c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {74, "c2", "c2; cfn'(z)", Family::Selectable, 0, 0, nullptr, nullptr},
+    {75, "c3", "c3; fn(z)+fn'(z)+c", Family::Selectable, 0, 0, nullptr, nullptr},
+    {76, "c4", "c4; fn'(z)+fn(c)", Family::Selectable, kHRenorm, 0, nullptr, nullptr},
+    {77, "c5", "c5; fn(fn'(z))+c", Family::Selectable, 0, 0, nullptr, nullptr},
+    {78, "c6", "c6; (z/e)^z*sqr(2*pi*z)+c", Family::Fixed, kHRenorm, 0, steps::c6, nullptr},
+    {79, "c7", "c7; Newton/Halley map of Legendre polynomial 1/8(63z^5-70z^3+15z)", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {80, "c8", "c8; (z^2+e^(-z))/(z+1)", Family::Fixed, kNewtonEnd | kDefaultNewton, 1, steps::c8, nullptr},
+    {81, "c9", "c9; Newton/Halley map of fn(z)*fn(z)+c", Family::Newton, kHalley | kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {82, "d0", "d0; (z^s)/limit+c; limit!=0.0", Family::Fixed, 0, 0, steps::d0, nullptr},
+    {83, "d1", "d1; (z/e)^z*sqr(2*pi/z)+c", Family::Fixed, kHRenorm, 0, steps::d1, nullptr},
+    {84, "d2", "d2; Newton map of fn'z-fn(z)+c", Family::Newton, kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {85, "d3", "d3; fn(1/(fn(z)+c))", Family::Selectable, 0, 0, nullptr, nullptr},
+    {86, "d4", "d4; z^2-c; where x=abs(real(z)), y=imag(z)", Family::Fixed, 0, 0, steps::d4, nullptr},
+    {87, "d5", "d5; z^2; where x=abs(real(z))-cr, y=imag(z)-ci", Family::Fixed, 0, 0, steps::d5, nullptr},
+    {88, "d6", "d6; cfn(z)+c", Family::Selectable, 0, 0, nullptr, nullptr},
+    {89, "d7", "d7; real Newton: x^3+y^2-cr=0, y^3-x^2+ci=0", Family::Newton, kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {90, "d8", "d8; generalized real Newton: fn1(x)+fn2(y)-cr=0, fn3(y)-fn4(x)+ci=0", Family::Newton, kNewtonEnd | kDefaultNewton, 1, nullptr, nullptr},
+    {91, "d9", "d9; z=fn1(z)/fn2(z)-(fn3(z)*pi),z=fn4((z)^pi)", Family::Selectable, 0, 0, nullptr, nullptr},
+    {92, "f0", nullptr, Family::Frame, kNoFrame, 0, steps::placeholder, nullptr},
+    {93, "f1", nullptr, Family::Frame, kNoFrame, 0, steps::placeholder, nullptr},
+    {94, "f2", nullptr, Family::Frame, kNoFrame, 0, steps::placeholder, nullptr},
+    {95, "f3", nullptr, Family::Frame, kNoFrame, 0, steps::placeholder, nullptr},
+    {96, "f4", nullptr, Family::Frame, kNoFrame, 0, steps::placeholder, nullptr},
+    {97, "f5", nullptr, Family::Frame, kNoFrame, 0, steps::placeholder, nullptr},
+    {98, "f6", nullptr, Family::Frame, kNoFrame, 0, steps::placeholder, nullptr},
+    {99, "f7", nullptr, Family::Frame, kNoFrame, 0, steps::placeholder, nullptr},
+    {100, "f8", nullptr, Family::Frame, kNoFrame, 0, steps::placeholder, nullptr},
+    {101, "f9", nullptr, Family::Frame, kNoFrame, 0, steps::placeholder, nullptr},
+};
+
+static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == kStepCount, "one entry per formula type");
+
+constexpr bool numbered() {
+    for (int i = 0; i < kStepCount; ++i)
+        if (kSteps[i].number != i + 1) return false;
+    return true;
+}
+static_assert(numbered(), "entry n-1 holds type n");
+
+bool exactlyoneabove(double a, double b, double limit) {
+    return (a > limit && b <= limit) || (b > limit && a <= limit);
+}
+
+// The Renormalize test against the old value zn. Returns true on the paths that compare
+// with zn (the hypercomplex form then takes z' as its new old value).
+bool renorm(Plotter& p, double znre, double znim) {
+    OrbitState& o = p.o;
+    Figure& f = p.f;
+    const int a = p.argnumber;
+    const double L = f.convlimit;
+    const bool bio = f.bioflag == 2;
+    o.selfconv = true;
+    if (a == 2) f.attractorcount = 2;
+    else if (a > 2) f.attractorcount = 1;
+    const double dre = o.newreal - 1;
+    const double dim = o.newimag;
+    const double d = dre * dre + dim * dim;
+    if (d > p.bailout) {
+        if (f.z3.size() >= 2 && f.z3[1] == 'n') {
+            o.countbonus = 0;
+            o.attractor = 1;
+        }
+        return false;
+    }
+    if (a >= 3) {
+        const double ere = o.newreal - znre, eim = o.newimag - znim;
+        double pp, q, m;
+        if (a == 6) {
+            pp = std::fabs(ere);
+            q = std::fabs(eim);
+            m = std::fabs((std::fabs(o.newreal) + std::fabs(o.newimag)) -
+                          (std::fabs(znre) + std::fabs(znim)));
+        } else if (a == 7 || a == 8) {
+            pp = std::fabs(ere);
+            q = std::fabs(eim);
+            m = pp + q;
+        } else {
+            pp = std::fabs(o.newreal * o.newreal - znre * znre);
+            q = std::fabs(o.newimag * o.newimag - znim * znim);
+            m = std::fabs((o.newreal * o.newreal + o.newimag * o.newimag) -
+                          (znre * znre + znim * znim));
+        }
+        if (!(bio && exactlyoneabove(pp, q, L)) && m > L) return true;
+        o.countbonus = 10;
+        o.attractor = 1;
+        f.attractorcount = 1;
+        return true;
+    }
+    if ((bio && exactlyoneabove(dre * dre, dim * dim, L)) || d <= L) {
+        o.countbonus = 10;
+        o.attractor = 1;
+        return true;
+    }
+    if (f.julia == 11 || f.julia == 13 || a == 2) {
+        const double wr = o.newreal - znre, wi = o.newimag - znim;
+        if ((bio && exactlyoneabove(wr * wr, wi * wi, L)) || wr * wr + wi * wi <= L) {
+            o.countbonus = 0;
+            o.attractor = 2;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const StepInfo& stepinfo(int n) { return kSteps[n - 1]; }
+
+bool stepavailable(int n, bool hyper) {
+    if (n < 1 || n > kStepCount) return false;
+    const StepInfo& s = kSteps[n - 1];
+    if (s.step == nullptr) return false;
+    if (s.flags & kNoFrame) return true;
+    if ((hyper || (s.flags & kAlwaysHyper)) && s.hyperstep == nullptr) {
+        // The real Newton types have no hypercomplex form: they run their plain step.
+        return n == 89 || n == 90;
+    }
+    return true;
+}
+
+void renormtest(Plotter& p) { renorm(p, p.o.oldreal, p.o.oldimag); }
+
+void hrenormtest(Plotter& p) {
+    OrbitState& o = p.o;
+    if (renorm(p, o.hzold.re, o.hzold.im)) {
+        o.hzold.re = o.newreal;
+        o.hzold.im = o.newimag;
+    }
+}
+
+void runstep(Plotter& p, int n) {
+    if (n < 1 || n > kStepCount) return;
+    const StepInfo& s = kSteps[n - 1];
+    if (s.step == nullptr) return;
+    OrbitState& o = p.o;
+    p.m.z = {o.zreal, o.zimag};
+    p.m.c = {o.creal, o.cimag};
+    if (s.flags & kNoFrame) {
+        s.step(p);
+        return;
+    }
+    Figure& f = p.f;
+    // 1. Halley's method instead of Newton's.
+    if ((s.flags & kHalley) && f.z3.size() >= 2 && f.z3[1] == 'h') p.m.halleyflag = 1;
+    // 2. Default Function mode: every type runs in its own mode.
+    if (s.flags & kNewtonEnd) p.rootsknown = false;
+    if (f.deffnflag) {
+        if (s.flags & kDefaultNewton) f.newflag = 2;
+        if (s.flags & kDefaultRenorm) f.qflag = 2;
+    }
+    // 3. The hypercomplex variant.
+    if ((p.hyperflag || (s.flags & kAlwaysHyper)) && s.hyperstep != nullptr) {
+        s.hyperstep(p);
+        return;
+    }
+    // 4. The step itself.
+    s.step(p);
+    // 5. Renormalize.
+    if (s.flags & kMagnet) {
+        if (f.newflag) f.attractorcount = 1;
+        else renormtest(p);
+    } else if (f.qflag && !(s.flags & kNoRenorm)) {
+        if (s.flags & kHRenorm) hrenormtest(p);
+        else renormtest(p);
+    }
+    // 6. Newton epilogue.
+    if ((s.flags & kNewtonEnd) && f.newflag) {
+        if (s.attractors > 0) f.attractorcount = static_cast<int16_t>(s.attractors);
+        if (steptest(p) == 0) o.attractor = 1;
+    }
+}
+
+}  // namespace fylex

@@ -1,0 +1,30 @@
+// Helpers for the engine tests: a small session with a plain escape-time figure.
+#pragma once
+
+#include <string>
+
+#include "engine/plot.h"
+#include "engine/plotter.h"
+#include "figure/figureops.h"
+#include "platform/headlesshost.h"
+
+namespace fylex::testing {
+
+// A session whose image is w x h and whose current figure is the start-up figure
+// plotted over the whole image, with the column scan.
+inline Session smallsession(int w = 64, int h = 48) {
+    Session s(w, h);
+    setstartupdefaults(s);
+    s.fig.alertflag = 0;
+    return s;
+}
+
+// Renders the current figure; returns the image.
+inline Image8 render(Session& s) {
+    HeadlessHost host;
+    plotcommand(s, true);
+    newplot(s, host);
+    return s.image;
+}
+
+}  // namespace fylex::testing
