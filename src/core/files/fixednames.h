@@ -1,0 +1,22 @@
+// The files the program reads and writes under fixed names, in the current directory,
+// and the backup copy written after a save.
+#pragma once
+
+#include "figure/session.h"
+#include "files/filestatus.h"
+#include "platform/host.h"
+
+namespace fylex {
+
+inline constexpr const char* kAutoplotFile = "autoplot.fy";  // the autosave after a plot
+inline constexpr const char* kBackupFile = "backup.fy";      // written when Backup is on
+inline constexpr const char* kTempplotFile = "tempplot.fy";  // key S saves, key Q loads
+inline constexpr const char* kFunctionParamsFile = "function.fy";  // keys F and R, parameters only
+inline constexpr const char* kTitleFile = "title.fy";        // loaded at start-up
+inline constexpr const char* kTitlePaletteFile = "title.pl"; // loaded at start-up
+
+// Saves the session as "backup.fy". On failure it beeps and shows "Problem with disk
+// read/write." with the caption "I/O Error: " and the error code.
+FileStatus writebackup(Session& s, PlotHost& host);
+
+}  // namespace fylex
