@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "enginetestutil.h"
+
+namespace fylex {
+namespace {
+
+using testing::smallsession;
+
+// A prepared plotter for the session's current figure.
+struct IterateFixture : ::testing::Test {
+    Session s = smallsession(40, 30);
+    HeadlessHost host;
+    std::unique_ptr<Plotter> p;
+    Plotter& prepare() {
+        p = std::make_unique<Plotter>(s, host);
+        EXPECT_TRUE(prepareplot(*p));
+        return *p;
+    }
+    // Iterates the pixel whose plane value is set directly (Julia: z0; Mandelbrot: c).
+    int orbit(double re, double im) {
+        Plotter& q = *p;
+        if (s.fig.julia == 11) {
+            q.o.zreal = re;
+            q.o.zimag = im;
+            q.o.creal = s.fig.cr;
+            q.o.cimag = s.fig.ci;
+        } else {
+            q.o.creal = re;
+            q.o.cimag = im;
+            q.o.zreal = s.fig.cr;
+            q.o.zimag = s.fig.ci;
+        }
+        q.m.squaresok = false;
+        q.histindex = -1;
+        q.o.interior = q.o.converged = false;
+        return iterate(q, 0, 0);
+    }
+};
+
+TEST_F(IterateFixture, SignedMapsNeverEscapeDownwards) {
+    // s4 with S = 0 and c = (1000, 0) sends z = 0 to -1000 on the real axis and keeps it.
+    s.fig.z = "s4";
+    s.fig.limit = 0;
+    s.fig.julia = 11;
+    s.fig.cr = 1000;
+    s.fig.iterations = 50;
+    s.fig.zlimit = 4;
+    s.fig.limitflag = 3;  // Z-Real
+    prepare();
+    EXPECT_EQ(orbit(0, 0), 50);
+    s.fig.limitflag = 6;  // Abs(Z-Real)
+    prepare();
+    EXPECT_EQ(orbit(0, 0), 0);
+}
+
+TEST_F(IterateFixture, EscapeBoundsByMap) {
+    // t6 with c = 0 keeps z = 2.5 + 2.5i where it is.
+    s.fig.z = "t6";
+    s.fig.julia = 11;
+    s.fig.zlimit = 4;
+    s.fig.iterations = 10;
+    s.fig.limitflag = 2;  // |z|^2 = 12.5 is within zlimit^2 = 16
+    prepare();
+    EXPECT_EQ(p->bailout, 16);
+    EXPECT_EQ(orbit(2.5, 2.5), 10);
+    s.fig.limitflag = 8;  // |x| + |y| = 5 is beyond zlimit itself
+    prepare();
+    EXPECT_EQ(p->bailout, 4);
+    EXPECT_EQ(orbit(2.5, 2.5), 0);
+}
+
+TEST_F(IterateFixture, HistoryLength) {
+    struct Case {
+        int16_t iterations;
+        int histlen;
+    } cases[] = {{4, 0}, {300, 60}, {1000, 200}, {1500, 200}};
+    for (const Case& c : cases) {
+        s.fig.iterations = c.iterations;
+        prepare();
+        EXPECT_EQ(p->histlen, c.histlen) << c.iterations;
+    }
+}
+
+TEST_F(IterateFixture, ConvergenceAndPeriodCheck) {
+    // c = 0 from z = 0.5 converges to the fixed point 0.
+    s.fig.julia = 11;
+    s.fig.iterations = 300;
+    s.fig.converge = 1;
+    s.fig.convlimit = 0.0001;
+    prepare();
+    const int n = orbit(0.5, 0);
+    EXPECT_GT(n, 0);
+    EXPECT_LT(n, 300);
+    EXPECT_TRUE(p->o.converged);
+    s.fig.converge = 2;  // Period Check: the point counts as not escaping
+    prepare();
+    EXPECT_EQ(orbit(0.5, 0), 300);
+    s.fig.boundflag = 1;  // with the boundary scan the count becomes 0
+    prepare();
+    EXPECT_EQ(orbit(0.5, 0), 0);
+    EXPECT_TRUE(p->o.interior);
+}
+
+TEST_F(IterateFixture, BoundaryScanInterior) {
+    s.fig.boundflag = 1;
+    s.fig.iterations = 20;
+    prepare();
+    // Deep inside the set: the pixel and its four neighbours never escape.
+    mappixel(*p, 18, 15);  // c = -0.2
+    EXPECT_EQ(iterate(*p, 18, 15), 0);
+    EXPECT_TRUE(p->o.interior);
+    // Outside: escapes as usual.
+    p->o.interior = false;
+    mappixel(*p, 0, 0);
+    EXPECT_EQ(iterate(*p, 0, 0), 0);
+    EXPECT_FALSE(p->o.interior);
+}
+
+TEST_F(IterateFixture, SwitchOptions) {
+    s.fig.julia = 11;
+    s.fig.iterations = 1;
+    s.fig.z = "t6";  // leaves z alone when c.re = 0
+    s.fig.cr = 0;
+    s.fig.ci = 0;
+    s.fig.zlimit = 100;
+    s.fig.switchflag = 1;  // Zreal for Zimag: the parts of every new z are exchanged
+    prepare();
+    orbit(1, 2);
+    EXPECT_EQ(p->o.zreal, 2);
+    EXPECT_EQ(p->o.zimag, 1);
+    // Z for C: z and c change places once per pixel.
+    s.fig.switchflag = 2;
+    s.fig.julia = 10;
+    s.fig.cr = 0.25;
+    s.fig.ci = 0.5;
+    s.fig.z = "f0";
+    prepare();
+    mappixel(*p, 0, 0);
+    std::swap(p->o.zreal, p->o.creal);
+    std::swap(p->o.zimag, p->o.cimag);
+    EXPECT_EQ(p->o.creal, 0.25);
+    EXPECT_EQ(p->o.zreal, -2);
+}
+
+TEST_F(IterateFixture, TwoPassTypes) {
+    // Type 7 shows the larger count of fun #1 and fun #2; type 8 continues the orbit of
+    // fun #1 with fun #2.
+    auto colourof = [&](int16_t code1, const char* f1, const char* f2) {
+        Session t = smallsession(40, 30);
+        t.fig.code1 = code1;
+        t.fig.z = f1;
+        t.fig.z2 = f2;
+        t.fig.iterations = 60;
+        testing::render(t);
+        return t.image.index(8, 8);
+    };
+    const int a = colourof(0, "p0", "");
+    const int b = colourof(0, "p5", "");
+    ASSERT_NE(a, b);
+    EXPECT_EQ(colourof(7, "p0", "p5"), std::max(a, b));
+    // The first pass has escaped already; z^3 + c of an escaped z escapes at once.
+    EXPECT_EQ(colourof(8, "p0", "p5"), 0);
+}
+
+TEST_F(IterateFixture, FloatingPointFaultsEndThePixel) {
+    // s e^z + c with S = 1e300 and z = 1000: e^1000 is clamped to e^100, and the
+    // product overflows inside the step.
+    s.fig.z = "s1";
+    s.fig.limit = 1e300;
+    s.fig.cr = 1000;
+    s.fig.limitflag = 6;  // general path
+    s.exhandle = true;
+    prepare();
+    EXPECT_EQ(orbit(0, 0), 0);
+    EXPECT_EQ(p->o.zreal, 0);  // the abort ending
+    EXPECT_EQ(p->m.overflowflag, 0);
+    s.exhandle = false;
+    prepare();
+    EXPECT_EQ(orbit(0, 0), 0);
+    EXPECT_TRUE(std::isinf(p->o.zreal));
+}
+
+TEST_F(IterateFixture, TypeSixGuardsAbortThePixel) {
+    // Type 6: a guarded operation (here the zero divisor of p2 at z = 0) ends the pixel.
+    s.fig.julia = 11;
+    s.fig.z = "p2";
+    s.fig.code1 = 6;
+    s.fig.cr = 1;
+    prepare();
+    EXPECT_EQ(orbit(0, 0), 0);
+    EXPECT_EQ(p->o.zreal, 0);
+    s.fig.code1 = 0;
+    s.fig.iterations = 5;
+    prepare();
+    EXPECT_EQ(orbit(0, 0), 5);  // 1/0 substitutes 0: the orbit stays at 0
+}
+
+}  // namespace
+}  // namespace fylex
