@@ -89,6 +89,8 @@ struct Plotter {
     double iterreal = 0;
 
     bool stopflag = false;
+    bool checkfaults = false;  // test the floating-point fault flags after every step
+    bool alwayscheck = false;  // check every pixel's steps, not only those that faulted
     int lastfailedrefresh = 0;
 };
 

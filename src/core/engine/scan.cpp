@@ -1,7 +1,9 @@
 // The column scan, the computation of one pixel and the iteration loop of one orbit.
+#include <array>
 #include <cfenv>
 #include <cmath>
 
+#include "engine/fpflags.h"
 #include "engine/plot.h"
 #include "engine/plotter.h"
 #include "formulas/steptable.h"
@@ -10,23 +12,22 @@ namespace fylex {
 namespace {
 
 constexpr double kHuge = 3.4028234663852886e+38;
-constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW;
 
-// Runs a formula slot. With fault handling on, a floating-point fault raised inside
-// the step (invalid operation, division by zero, overflow, underflow) raises
-// overflowflag, which ends the pixel. The thread's sticky flags are cleared first so
-// that a fault outside the steps (in the Map value, say) is not blamed on the step.
+// Runs a formula slot. In checked mode a floating-point fault raised inside the step
+// (invalid operation, division by zero, overflow, underflow) raises overflowflag, which
+// ends the pixel. The thread's sticky flags are cleared first so that a fault outside
+// the steps (in the Map value, say) is not blamed on the step.
 void runslot(Plotter& p, const FormulaSlot& slot) {
     if (!slot.present()) return;
-    if (!p.s.exhandle) {
+    if (!p.checkfaults) {
         runstep(p, slot.step);
         return;
     }
-    if (std::fetestexcept(kFaults)) std::feclearexcept(kFaults);
+    if (fpfaults()) clearfpfaults();
     runstep(p, slot.step);
-    if (std::fetestexcept(kFaults)) {
+    if (fpfaults()) {
         p.m.overflowflag = 1;
-        std::feclearexcept(kFaults);
+        clearfpfaults();
     }
 }
 
@@ -149,24 +150,10 @@ ScanEnd columnscan(Plotter& p) {
     return {i, c};
 }
 
-int plotpoint(Plotter& p, int column, int row) {
+// The passes of one pixel (two for function types 7 and 8); returns the count.
+static int runpasses(Plotter& p, int column, int row) {
     const Figure& f = p.f;
     OrbitState& o = p.o;
-    if (f.julia == 13) {
-        const double r = row;
-        o.creal = f.cr + f.cx * r / f.isteps;
-        o.cimag = f.ci + f.cy * r / f.isteps;
-        o.cjval = f.cj + f.cz * r / f.isteps;
-        o.ckval = f.ck + f.cw * r / f.isteps;
-    } else if (f.julia == 11) {
-        o.creal = f.cr;
-        o.cimag = f.ci;
-        o.cjval = f.cj;
-        o.ckval = f.ck;
-    }
-    pumpmessages(p);
-    if (p.stopflag) return 0;
-
     // The first pass's result, kept for function types 7 and 8.
     struct Result {
         double zreal, zimag;
@@ -223,6 +210,80 @@ int plotpoint(Plotter& p, int column, int row) {
                 o.converged = first.converged;
             }
         }
+    }
+    p.pass = 0;
+    return count;
+}
+
+// What a pixel may change besides its own orbit state: taken before a pixel so that it
+// can be computed again in checked mode.
+struct PixelSnapshot {
+    OrbitState o;
+    MathContext m;
+    int16_t attractorcount, newflag, qflag, fn1;
+    double limit, arglimit;
+    std::array<Complex, 6> attractors;
+    bool rootsknown, rootspending;
+};
+
+static PixelSnapshot snapshot(const Plotter& p) {
+    const Figure& f = p.f;
+    return {p.o,       p.m,        f.attractorcount, f.newflag,    f.qflag,        f.fn1,
+            f.limit,   f.arglimit, f.attractors,     p.rootsknown, p.rootspending};
+}
+
+static void restore(Plotter& p, const PixelSnapshot& k) {
+    Figure& f = p.f;
+    p.o = k.o;
+    p.m = k.m;
+    f.attractorcount = k.attractorcount;
+    f.newflag = k.newflag;
+    f.qflag = k.qflag;
+    f.fn1 = k.fn1;
+    f.limit = k.limit;
+    f.arglimit = k.arglimit;
+    f.attractors = k.attractors;
+    p.rootsknown = k.rootsknown;
+    p.rootspending = k.rootspending;
+}
+
+int plotpoint(Plotter& p, int column, int row) {
+    const Figure& f = p.f;
+    OrbitState& o = p.o;
+    if (f.julia == 13) {
+        const double r = row;
+        o.creal = f.cr + f.cx * r / f.isteps;
+        o.cimag = f.ci + f.cy * r / f.isteps;
+        o.cjval = f.cj + f.cz * r / f.isteps;
+        o.ckval = f.ck + f.cw * r / f.isteps;
+    } else if (f.julia == 11) {
+        o.creal = f.cr;
+        o.cimag = f.ci;
+        o.cjval = f.cj;
+        o.ckval = f.ck;
+    }
+    pumpmessages(p);
+    if (p.stopflag) return 0;
+
+    // Floating-point faults are rare: the pixel runs unchecked, and only when the
+    // thread's fault flags came up is it computed again, checking every step.
+    int count;
+    if (p.s.exhandle && p.alwayscheck) {
+        p.checkfaults = true;
+        count = runpasses(p, column, row);
+        p.checkfaults = false;
+    } else if (p.s.exhandle) {
+        const PixelSnapshot before = snapshot(p);
+        clearfpfaults();
+        count = runpasses(p, column, row);
+        if (fpfaults() && !p.stopflag) {
+            restore(p, before);
+            p.checkfaults = true;
+            count = runpasses(p, column, row);
+            p.checkfaults = false;
+        }
+    } else {
+        count = runpasses(p, column, row);
     }
     p.pass = 0;
     if (p.stopflag) return 0;

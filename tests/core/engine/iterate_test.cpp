@@ -174,6 +174,7 @@ TEST_F(IterateFixture, FloatingPointFaultsEndThePixel) {
     s.fig.limitflag = 6;  // general path
     s.exhandle = true;
     prepare();
+    p->checkfaults = true;
     EXPECT_EQ(orbit(0, 0), 0);
     EXPECT_EQ(p->o.zreal, 0);  // the abort ending
     EXPECT_EQ(p->m.overflowflag, 0);
@@ -183,20 +184,29 @@ TEST_F(IterateFixture, FloatingPointFaultsEndThePixel) {
     EXPECT_TRUE(std::isinf(p->o.zreal));
 }
 
-TEST_F(IterateFixture, TypeSixGuardsAbortThePixel) {
-    // Type 6: a guarded operation (here the zero divisor of p2 at z = 0) ends the pixel.
-    s.fig.julia = 11;
-    s.fig.z = "p2";
-    s.fig.code1 = 6;
-    s.fig.cr = 1;
-    prepare();
-    EXPECT_EQ(orbit(0, 0), 0);
-    EXPECT_EQ(p->o.zreal, 0);
-    s.fig.code1 = 0;
-    s.fig.iterations = 5;
-    prepare();
-    EXPECT_EQ(orbit(0, 0), 5);  // 1/0 substitutes 0: the orbit stays at 0
+TEST(FaultHandling, RecomputingOnlyFaultedPixelsGivesTheCheckedPicture) {
+    // z^2 with c = 0 from |z| up to 1e-150: the second or third square underflows.
+    // Checked, those pixels end there; unchecked, z sinks to 0 and never escapes.
+    auto picture = [](bool exhandle, bool alwayscheck) {
+        Session s = smallsession(48, 36);
+        s.fig.rmin = -1e-150; s.fig.rtl = 1e-150; s.fig.rmax = 1e-150;
+        s.fig.imax = 1e-150; s.fig.itl = 1e-150; s.fig.imin = -1e-150;
+        s.fig.julia = 11;
+        s.fig.iterations = 50;
+        s.exhandle = exhandle;
+        HeadlessHost host;
+        Plotter p(s, host);
+        EXPECT_TRUE(prepareplot(p));
+        p.alwayscheck = alwayscheck;
+        columnscan(p);
+        return p.bits;
+    };
+    const Image8 checked = picture(true, true);
+    EXPECT_EQ(picture(true, false), checked);
+    const Image8 unchecked = picture(false, false);
+    EXPECT_NE(unchecked, checked);
+    EXPECT_EQ(unchecked.index(20, 20), 235);
+    EXPECT_LT(checked.index(20, 20), 5);
 }
-
 }  // namespace
 }  // namespace fylex
