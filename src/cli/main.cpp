@@ -1,18 +1,171 @@
-// fylex-cli: Fylex without a window.
+// fylex-cli: Fylex without a window. Renders figures to PNG and bitmap files.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "engine/plot.h"
+#include "figure/figureops.h"
+#include "files/bitmapfile.h"
+#include "files/functionfile.h"
+#include "files/palettefile.h"
+#include "files/pngexport.h"
+#include "platform/headlesshost.h"
 
 namespace {
 
 const char* kUsage =
-    "Usage: fylex-cli [--help] [--version] <command> [options]\n"
+    "Usage: fylex-cli <command> [options]\n"
     "\n"
     "Fylex plots complex-number functions and fractals. This is its headless tool.\n"
     "\n"
-    "Options:\n"
-    "  --help       show this text\n"
-    "  --version    show the version\n";
+    "Commands:\n"
+    "  render [FILE.FY] [options]   plot a figure and write it as a PNG\n"
+    "      FILE.FY            a function file; its current figure is plotted\n"
+    "                         (without one, the start-up figure: the Mandelbrot set)\n"
+    "      -o, --output OUT   the PNG to write (default: fylex.png)\n"
+    "      --bmp OUT.bmp      also write the picture as a bitmap\n"
+    "      --size WxH         image size, at most 1024x768 (default 1024x768)\n"
+    "      --figure N         plot figure N (1..4) of the file\n"
+    "      --iterations N     override the iteration limit\n"
+    "      --palettes FILE.pl read the stored palettes from a palette file\n"
+    "      --palette N        show the picture through palette N (0..20)\n"
+    "      --continue         continue an interrupted plot instead of starting anew\n"
+    "      --quiet            print nothing but errors\n"
+    "  --help                 show this text\n"
+    "  --version              show the version\n";
+
+bool parsesize(const char* text, int& w, int& h) {
+    return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+bool parseint(const char* text, int lo, int hi, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+void reportfile(const char* what, const std::string& name, const fylex::FileStatus& st) {
+    if (st.filemissing) std::fprintf(stderr, "fylex-cli: cannot open %s '%s'\n", what, name.c_str());
+    else if (st.badfile) std::fprintf(stderr, "fylex-cli: '%s' is not a valid Fylex file\n", name.c_str());
+    else
+        std::fprintf(stderr, "fylex-cli: I/O Error: %s on %s '%s' (%s)\n", st.errorcode.c_str(),
+                     what, name.c_str(), st.detail.c_str());
+}
+
+int render(int argc, char** argv) {
+    std::string input, output = "fylex.png", bmp, palettefile;
+    int w = fylex::kMaxImageWidth, h = fylex::kMaxImageHeight;
+    int figure = 0, iterations = -1, palette = -1;
+    bool resume = false, quiet = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "fylex-cli: %s needs a value\n", name);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "-o" || a == "--output") output = value("--output");
+        else if (a == "--bmp") bmp = value("--bmp");
+        else if (a == "--palettes") palettefile = value("--palettes");
+        else if (a == "--size") {
+            if (!parsesize(value("--size"), w, h)) {
+                std::fprintf(stderr, "fylex-cli: --size wants WIDTHxHEIGHT, e.g. 640x480\n");
+                return 2;
+            }
+        } else if (a == "--figure") {
+            if (!parseint(value("--figure"), 1, 4, figure)) {
+                std::fprintf(stderr, "fylex-cli: --figure wants 1..4\n");
+                return 2;
+            }
+        } else if (a == "--iterations") {
+            if (!parseint(value("--iterations"), 0, 32767, iterations)) {
+                std::fprintf(stderr, "fylex-cli: --iterations wants 0..32767\n");
+                return 2;
+            }
+        } else if (a == "--palette") {
+            if (!parseint(value("--palette"), 0, 20, palette)) {
+                std::fprintf(stderr, "fylex-cli: --palette wants 0..20\n");
+                return 2;
+            }
+        } else if (a == "--continue") resume = true;
+        else if (a == "--quiet") quiet = true;
+        else if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "fylex-cli: unknown option '%s'\n\n%s", a.c_str(), kUsage);
+            return 2;
+        } else if (input.empty()) input = a;
+        else {
+            std::fprintf(stderr, "fylex-cli: more than one input file\n");
+            return 2;
+        }
+    }
+    if (w > fylex::kMaxImageWidth || h > fylex::kMaxImageHeight) {
+        std::fprintf(stderr, "fylex-cli: the image is at most %dx%d\n", fylex::kMaxImageWidth,
+                     fylex::kMaxImageHeight);
+        return 2;
+    }
+
+    fylex::Session s(w, h);
+    fylex::setstartupdefaults(s);
+    if (!palettefile.empty()) {
+        const fylex::FileStatus st = fylex::loadpalettes(s.palettes, palettefile);
+        if (!st) {
+            reportfile("palette file", palettefile, st);
+            return 1;
+        }
+    }
+    if (!input.empty()) {
+        const fylex::FileStatus st = fylex::loadfunction(s, input);
+        if (!st && !st.errorcode.empty() && st.errorcode == "31") {
+            // The figures were read; only the picture beside them is missing.
+            if (!quiet) std::fprintf(stderr, "fylex-cli: no picture beside '%s'\n", input.c_str());
+        } else if (!st) {
+            reportfile("function file", input, st);
+            return 1;
+        } else {
+            fylex::selectbitmappalette(s.palettes);
+        }
+        if (figure != 0) fylex::switchfigure(s, figure - 1);
+    }
+    if (iterations >= 0) s.fig.iterations = static_cast<int16_t>(iterations);
+    if (palette >= 0 && !fylex::showpalette(s.palettes, palette) &&
+        s.palettes.curpalette != palette) {
+        std::fprintf(stderr, "fylex-cli: palette %d cannot be shown\n", palette);
+        return 1;
+    }
+
+    fylex::HeadlessHost host;
+    host.setecho(true);
+    s.fig.alertflag = 0;
+    if (!fylex::plotcommand(s, !resume)) {
+        std::fprintf(stderr, "fylex-cli: the figure has no formula to plot\n");
+        return 1;
+    }
+    const fylex::PlotOutcome out = fylex::newplot(s, host);
+    if (!out.ran) {
+        std::fprintf(stderr, "fylex-cli: the figure was not plotted\n");
+        return 1;
+    }
+    fylex::FileStatus st = fylex::writepng(output, s.image, s.palettes);
+    if (!st) {
+        reportfile("PNG file", output, st);
+        return 1;
+    }
+    if (!bmp.empty()) {
+        st = fylex::writebitmap(bmp, s.image, s.palettes, false);
+        if (!st) {
+            reportfile("bitmap", bmp, st);
+            return 1;
+        }
+    }
+    if (!quiet) std::printf("%s\n", output.c_str());
+    return 0;
+}
 
 }  // namespace
 
@@ -30,6 +183,7 @@ int main(int argc, char** argv) {
         std::printf("fylex-cli %s\n", FYLEX_VERSION);
         return 0;
     }
+    if (cmd == "render") return render(argc - 2, argv + 2);
     std::fprintf(stderr, "fylex-cli: unknown command '%s'\n\n%s", cmd.c_str(), kUsage);
     return 2;
 }

@@ -1,8 +1,19 @@
 #include "engine/plot.h"
+#include "files/fixednames.h"
+#include "files/functionfile.h"
 
 namespace fylex {
 
-// Filled in with the function-file writer.
-bool autosavefigure(Session&, PlotHost&) { return false; }
+bool autosavefigure(Session& s, PlotHost& host) {
+    const FileStatus st = savefunction(s, kAutoplotFile);
+    if (!st) {
+        host.beep();
+        host.messagebox("Problem with disk read/write.", "I/O Error: " + st.errorcode,
+                        MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    if (s.fig.backupflag) writebackup(s, host);
+    return true;
+}
 
 }  // namespace fylex

@@ -153,7 +153,10 @@ void pumpmessages(Plotter& p) {
             p.f.resumecr = p.o.creal;
             p.f.resumeci = p.o.cimag;
             p.f.resumecol = std::floor(p.curcolumn) - 1;
-            if (p.f.autosaveflag) autosavefigure(p.s, p.host);
+            if (p.f.autosaveflag) {
+                p.s.image = p.bits;  // the picture as far as it has got
+                autosavefigure(p.s, p.host);
+            }
         }
     }
 }
