@@ -259,7 +259,9 @@ bool prepareplot(Plotter& p) {
     if (f.rsteps <= 0 || f.isteps <= 0) return false;
 
     // Colour range.
-    p.maxcolor = s.numcolors - 1;
+    const int shown = s.palettes.curpalette;
+    const int count = shown >= 0 && shown < kPaletteCount ? s.palettes.palettecount[shown] : 0;
+    p.maxcolor = std::max(count > 0 ? count : s.numcolors, 2) - 1;
     if (f.plot3d == 2) p.maxcolor /= 4;
     p.ncolors = p.maxcolor + 1;
     if (f.splitflag != 0) p.partsize = p.maxcolor / (f.splitflag + 1);
