@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/guess.h"
 #include "engine/plotter.h"
 #include "engine/typecode.h"
 #include "formulas/steptable.h"
@@ -296,8 +297,12 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     Figure& f = s.fig;
     if (!prepareplot(p)) return out;
 
-    // Solid guessing and the tesseral scan come later; every figure uses the column scan.
-    const ScanEnd end = columnscan(p);
+    const bool plain = f.code1 != 5 && f.code1 != 4;
+    const bool guessing = f.solidflag == 1 && f.plot3d != 1 && plain;
+    ScanEnd end;
+    if (f.solidflag == 2 && f.plot3d == 0 && plain) end = tesseralscan(p);
+    else if (guessing) end = solidguess(p);
+    else end = columnscan(p);
     out.ran = true;
     out.column = end.column;
     out.row = end.row;
@@ -312,8 +317,15 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
         f.continueflag = 1;
         f.resumecr = p.o.creal;
         f.resumeci = p.o.cimag;
-        f.resumecol = end.column - 1;
-        f.resumex = static_cast<int16_t>(p.screenx - 1);
+        if (guessing) {
+            // Solid guessing goes on from the top of the interrupted strip.
+            f.resumecol = end.column;
+            f.resumex = static_cast<int16_t>(end.row);
+        } else {
+            // The interrupted column and the one before it are computed again.
+            f.resumecol = end.column - 1;
+            f.resumex = static_cast<int16_t>(p.screenx - 1);
+        }
         if (f.alertflag) host.beep();
     }
     if (f.deffnflag) f.newflag = f.qflag = 0;

@@ -5,6 +5,7 @@
 namespace fylex {
 
 bool HeadlessHost::stoprequested() {
+    ++polls_;
     long n = stopafter_.load();
     if (n >= 0) {
         if (n == 0) stop_ = true;

@@ -44,6 +44,7 @@ public:
     int beeps() const { return beeps_; }
     double lastprogress() const { return progress_; }
     long columnsshown() const { return columns_; }
+    long polls() const { return polls_; }  // calls of stoprequested()
 
 private:
     std::atomic<bool> stop_{false};
@@ -51,6 +52,7 @@ private:
     std::atomic<bool> autosave_{false};
     std::atomic<int> beeps_{0};
     std::atomic<long> columns_{0};
+    std::atomic<long> polls_{0};
     std::atomic<double> progress_{0.0};
     MsgResult answer_ = MsgResult::Ok;
     bool echo_ = false;
