@@ -462,8 +462,16 @@ int iterate(Plotter& p, int column, int row) {
 
 int neighbourtest(Plotter& p, int column, int row) {
     OrbitState& o = p.o;
-    const OrbitState saved = o;
     const Figure& f = p.f;
+    // The test changes z, c, the squares and the Map value; they are put back after it.
+    // (The pixel value, the level value and the new z stay as the last neighbour left
+    // them: the pixel ends right after this test.)
+    struct Saved {
+        double zreal, zimag, creal, cimag, mapvalue;
+        bool squaresok;
+        double zreal2, zimag2, zmod2;
+    } const saved{o.zreal,     o.zimag,       o.creal,      o.cimag,     o.mapvalue,
+                  p.m.squaresok, p.m.zreal2, p.m.zimag2, p.m.zmod2};
     auto re = [&](int x, int y) { return f.rmin + x * p.colstepr + y * p.rowstepr; };
     auto im = [&](int x, int y) {
         return f.imax - (static_cast<double>(x) * p.colstepi + y * p.rowstepi);
@@ -480,8 +488,6 @@ int neighbourtest(Plotter& p, int column, int row) {
             o.zreal = r;
             o.zimag = i;
             if (f.invert) invertpoint(p, o.zreal, o.zimag);
-            o.creal = saved.creal;
-            o.cimag = saved.cimag;
         } else {
             o.creal = r;
             o.cimag = i;
@@ -500,7 +506,15 @@ int neighbourtest(Plotter& p, int column, int row) {
             break;
         }
     }
-    o = saved;
+    o.zreal = saved.zreal;
+    o.zimag = saved.zimag;
+    o.creal = saved.creal;
+    o.cimag = saved.cimag;
+    o.mapvalue = saved.mapvalue;
+    p.m.squaresok = saved.squaresok;
+    p.m.zreal2 = saved.zreal2;
+    p.m.zimag2 = saved.zimag2;
+    p.m.zmod2 = saved.zmod2;
     return result;
 }
 
