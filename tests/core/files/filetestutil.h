@@ -25,11 +25,18 @@ class TempDir {
 public:
     TempDir() {
         const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "fylex-" + std::to_string(::getpid()) + "-";
-        name += t ? std::string(t->test_suite_name()) + "." + t->name() : "test";
+        std::string name = "fylex-";
+        name += std::to_string(::getpid());
+        name += '-';
+        if (t) {
+            name += t->test_suite_name();
+            name += '.';
+            name += t->name();
+        }
         for (char& c : name)
             if (c == '/') c = '_';
-        name += "-" + std::to_string(std::random_device{}());  // several per test
+        name += '-';
+        name += std::to_string(std::random_device{}());  // several per test
         path_ = fs::temp_directory_path() / name;
         fs::remove_all(path_);
         fs::create_directories(path_);
@@ -61,6 +68,10 @@ inline std::vector<uint8_t> slurp(const fs::path& p) {
 }
 
 inline void spit(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    // A new file rather than a truncated one: rewriting a file in place makes some file
+    // systems flush it to disk on close, which slows the many-file tests down.
+    std::error_code ec;
+    fs::remove(p, ec);
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
