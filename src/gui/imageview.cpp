@@ -1,23 +1,24 @@
 #include "imageview.h"
 
-#include <QPainter>
+#include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
+
+#include "displayimage.h"
 
 namespace fylex {
 
-ImageView::ImageView(const Image8* image, QWidget* parent) : QWidget(parent), image_(image) {
-    table_.resize(256);
-    for (int i = 0; i < 256; ++i) table_[i] = qRgb(0, 0, 0);
+ImageView::ImageView(DisplayImage* image, QWidget* parent) : QWidget(parent), image_(image) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(image_, &DisplayImage::changed, this, [this](QRect r) { update(r); });
 }
 
-void ImageView::setcolortable(const QVector<QRgb>& table) {
-    table_ = table;
+void ImageView::setmarks(const QVector<QLine>& lines) {
+    if (lines == marks_) return;
+    marks_ = lines;
     update();
-}
-
-void ImageView::refresh(int x0, int x1, int y0, int y1) {
-    update(QRect(x0, y0, x1 - x0, y1 - y0));
 }
 
 QSize ImageView::sizeHint() const { return QSize(image_->width(), image_->height()); }
@@ -25,12 +26,25 @@ QSize ImageView::sizeHint() const { return QSize(image_->width(), image_->height
 void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);
-    // Wrap the image bytes without copying; the colour table does the rest.
-    QImage img(image_->bytes().data(), image_->width(), image_->height(), image_->width(),
-               QImage::Format_Indexed8);
-    img.setColorTable(table_);
-    const QRect r = event->rect() & QRect(0, 0, image_->width(), image_->height());
-    if (!r.isEmpty()) painter.drawImage(r.topLeft(), img, r);
+    image_->paint(painter, event->rect());
+    if (!marks_.isEmpty()) {
+        // XOR with white inverts every pixel the lines cross.
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawLines(marks_);
+    }
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+    emit mousepressed(event->position().toPoint(), event->button());
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+    emit mousereleased(event->position().toPoint(), event->button());
+}
+
+void ImageView::mouseMoveEvent(QMouseEvent* event) {
+    emit mousemoved(event->position().toPoint(), event->buttons());
 }
 
 }  // namespace fylex

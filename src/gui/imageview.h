@@ -1,32 +1,41 @@
-// Shows the session's 8-bit image through a colour table.
+// The main window's view of the image: the display image drawn at (0, 0), and the
+// marks of the mouse modes (zoom box, crosshair, rubber band) drawn over it by
+// inverting the pixels under them, so they stay visible on any colour.
 #pragma once
 
-#include <QImage>
+#include <QLine>
 #include <QVector>
 #include <QWidget>
 
-#include "platform/image.h"
-
 namespace fylex {
+
+class DisplayImage;
 
 class ImageView : public QWidget {
     Q_OBJECT
 public:
-    explicit ImageView(const Image8* image, QWidget* parent = nullptr);
+    explicit ImageView(DisplayImage* image, QWidget* parent = nullptr);
 
-    // 256 entries; the image bytes index it directly.
-    void setcolortable(const QVector<QRgb>& table);
-    // The image bytes changed (rows y0..y1-1, columns x0..x1-1): repaint them.
-    void refresh(int x0, int x1, int y0, int y1);
+    // The inverted lines drawn over the image (empty: none).
+    void setmarks(const QVector<QLine>& lines);
+    const QVector<QLine>& marks() const { return marks_; }
 
     QSize sizeHint() const override;
 
+signals:
+    void mousepressed(QPoint pos, Qt::MouseButton button);
+    void mousereleased(QPoint pos, Qt::MouseButton button);
+    void mousemoved(QPoint pos, Qt::MouseButtons buttons);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    const Image8* image_;
-    QVector<QRgb> table_;
+    DisplayImage* image_;
+    QVector<QLine> marks_;
 };
 
 }  // namespace fylex

@@ -8,7 +8,10 @@ int main(int argc, char** argv) {
     // Numbers in files and dialogs use the C conventions whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Fylex");
-    fylex::MainWindow w;
+    // The first word of the command line names a function file to load at start.
+    const QStringList args = QApplication::arguments();
+    const QString startfile = args.size() > 1 ? args.at(1).section(' ', 0, 0) : QString();
+    fylex::MainWindow w(startfile);
     w.showMaximized();
     return app.exec();
 }

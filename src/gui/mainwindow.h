@@ -1,27 +1,126 @@
-// The Fylex main window.
+// The Fylex main window: the image, the menu bar built from the command table, the
+// status line, the plot runner, the mouse modes, the palette keys and the letter keys.
+//
+// The code is split by topic: mainwindow.cpp (start-up, layout, window events and
+// keys), maincommands.cpp (the menu commands), mainplot.cpp (running a plot),
+// mainmouse.cpp (mouse modes and the letter keys).
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/plot.h"
 #include "figure/session.h"
+#include "mousemodes.h"
+#include "platform/host.h"
 
 namespace fylex {
 
+class DisplayImage;
+class FylexMenus;
+class HelpViewer;
 class ImageView;
+class PictureWindow;
+class PlotRunner;
+class StatusLine;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    using Prompter = std::function<MsgResult(const std::string& text, const std::string& caption,
+                                             MsgButtons, MsgIcon)>;
+
+    // `startfile`: the function file named on the command line (may be empty).
+    explicit MainWindow(const QString& startfile = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Session& session() { return *session_; }
+    FylexMenus& menus() { return *menus_; }
+    StatusLine& statusline() { return *status_; }
+    ImageView& view() { return *view_; }
+    DisplayImage& display() { return *display_; }
+    MouseTracker& tracker() { return *tracker_; }
+    PlotRunner& runner() { return *runner_; }
+    PictureWindow* picture() const;
+    HelpViewer* help() const;
+
+    // Runs a menu command by number, as choosing its item does.
+    void runcommand(int id);
+    bool plotting() const;
+    // Waits (keeping the window alive) until a running plot has ended.
+    void waitforplot();
+    // The palettes the window shows: the session's, or during a plot the window's own
+    // copy (the engine owns the session while it plots).
+    Palettes& palettes();
+
+    // Replaces the message boxes (the tests answer them).
+    void setprompter(Prompter p) { prompter_ = std::move(p); }
+    // Counts the beeps (the tests read it).
+    int beeps() const { return beeps_; }
+    bool minimised() const { return minimised_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // mainwindow.cpp
+    void buildwindow();
+    void startup(const QString& startfile);
+    void updatetitle();
+    void updatecolors();
+    bool palettekeypress(QKeyEvent* event);
+    MsgResult ask(const std::string& text, MsgButtons buttons, MsgIcon icon);
+    void beep();
+    void notavailable(const QString& what);
+    void showhelp(int topic);
+    void setmenuvisible(bool on);
+
+    // maincommands.cpp
+    MsgResult savechanges();
+    void resetcommand(bool all);
+    void showpicture();
+    void exitcommand();
+    void about();
+    void switchto(int slot);
+
+    // mainplot.cpp
+    void startplot(bool fresh);
+    void plotfinished(PlotOutcome outcome);
+
+    // mainmouse.cpp
+    void startmode(MouseTracker::Mode mode, bool plotafter);
+    void modeaccepted(MouseTracker::Mode mode, ZoomBox box, int angle);
+    void modeended();
+    void letterkey(QChar c);
+    void backgroundframe();
+    void clearsector();
+
     std::unique_ptr<Session> session_;
+    DisplayImage* display_ = nullptr;
     ImageView* view_ = nullptr;
+    StatusLine* status_ = nullptr;
+    FylexMenus* menus_ = nullptr;
+    PlotRunner* runner_ = nullptr;
+    MouseTracker* tracker_ = nullptr;
+    QTimer autosavetimer_;
+    QPointer<PictureWindow> picture_;
+    QPointer<HelpViewer> help_;
+    Prompter prompter_;
+    Palettes plotpalettes_;
+    int plot3d_ = 0;
+    bool helpmode_ = false;
+    bool minimised_ = false;
+    bool exitconfirmed_ = false;
+    bool zoomplot_ = false;  // the zoom box was started by the Zoom command
+    int beeps_ = 0;
+    QString filename_;
 };
 
 }  // namespace fylex

@@ -1,0 +1,53 @@
+#include "displayimage.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace fylex {
+
+DisplayImage::DisplayImage(int width, int height, QObject* parent)
+    : QObject(parent), width_(width), height_(height), bytes_(width, height) {
+    table_.fill(qRgb(0, 0, 0), 256);
+}
+
+void DisplayImage::copyfrom(const Image8& src, int x0, int x1, int y0, int y1,
+                            bool announce) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min({x1, width_, src.width()});
+    y1 = std::min({y1, height_, src.height()});
+    if (x1 <= x0 || y1 <= y0) return;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(bytes_.row(y) + x0, src.row(y) + x0, static_cast<size_t>(x1 - x0));
+    }
+    if (!announce) return;
+    const QRect r(x0, y0, x1 - x0, y1 - y0);
+    QMetaObject::invokeMethod(this, [this, r] { emit changed(r); }, Qt::QueuedConnection);
+}
+
+void DisplayImage::copyall(const Image8& src) { copyfrom(src, 0, width_, 0, height_); }
+
+Image8 DisplayImage::snapshot() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return bytes_;
+}
+
+void DisplayImage::setcolortable(const QVector<QRgb>& table) {
+    table_ = table;
+    emit changed(QRect(0, 0, width_, height_));
+}
+
+void DisplayImage::paint(QPainter& painter, const QRect& r) const {
+    const QRect area = r & QRect(0, 0, width_, height_);
+    if (area.isEmpty()) return;
+    std::lock_guard<std::mutex> lock(mu_);
+    // Wrap the bytes without copying; the colour table does the rest.
+    QImage img(bytes_.bytes().data(), width_, height_, width_, QImage::Format_Indexed8);
+    img.setColorTable(table_);
+    painter.drawImage(area.topLeft(), img, area);
+}
+
+}  // namespace fylex

@@ -1,0 +1,52 @@
+// The image as the window shows it, and the colour table it is shown through.
+//
+// During a plot the engine works on its own copy of the image; finished columns are
+// copied in here (from the worker thread, under the lock) and the views repaint from
+// here on the GUI thread. Outside a plot the whole session image is copied in after
+// every change. The colour table is the live palette: cycling only swaps the table
+// and repaints, the bytes stay as they are.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QVector>
+#include <mutex>
+
+#include "platform/image.h"
+
+namespace fylex {
+
+class DisplayImage : public QObject {
+    Q_OBJECT
+public:
+    DisplayImage(int width, int height, QObject* parent = nullptr);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Copies columns x0..x1-1, rows y0..y1-1 of `src` (any thread); announces the
+    // change on the GUI thread unless `announce` is false (a minimised window).
+    void copyfrom(const Image8& src, int x0, int x1, int y0, int y1, bool announce = true);
+    void copyall(const Image8& src);
+    // A copy of the bytes shown now.
+    Image8 snapshot() const;
+
+    // The 256-entry colour table (GUI thread).
+    void setcolortable(const QVector<QRgb>& table);
+    const QVector<QRgb>& colortable() const { return table_; }
+
+    // Draws the part `r` of the image at r's place (GUI thread).
+    void paint(class QPainter& painter, const QRect& r) const;
+
+signals:
+    void changed(QRect area);
+
+private:
+    int width_, height_;
+    mutable std::mutex mu_;
+    Image8 bytes_;
+    QVector<QRgb> table_;
+};
+
+}  // namespace fylex

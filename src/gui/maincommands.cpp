@@ -1,0 +1,116 @@
+// The menu commands of the main window.
+#include <QMenuBar>
+
+#include "aboutbox.h"
+#include "commands.h"
+#include "displayimage.h"
+#include "figure/figureops.h"
+#include "figurecommands.h"
+#include "mainwindow.h"
+#include "menubar.h"
+#include "menusync.h"
+#include "palettekeys.h"
+#include "picturewindow.h"
+#include "plotrunner.h"
+#include "statusline.h"
+
+namespace fylex {
+
+void MainWindow::runcommand(int id) {
+    // No command runs while a plot or a mouse mode has the window.
+    if (plotting() || tracker_->active()) return;
+    if (helpmode_) {
+        helpmode_ = false;
+        const Command* c = findcommand(id);
+        showhelp(c != nullptr ? c->helptopic : 0);
+        return;
+    }
+    if (const Command* c = findcommand(id); c != nullptr && c->missing != nullptr) {
+        status_->setstring(id);
+        return;
+    }
+    Session& s = *session_;
+    switch (id) {
+    case cmd::NewPlot: startplot(true); return;
+    case cmd::Continue:
+        if (s.fig.continueflag) startplot(false);
+        return;
+    case cmd::ResetFigure: resetcommand(false); break;
+    case cmd::ResetAll: resetcommand(true); break;
+    case cmd::Zoom:
+        startmode(s.fig.aspectflag ? MouseTracker::Mode::ZoomBox : MouseTracker::Mode::FreeZoom,
+                  true);
+        return;
+    case cmd::ShowPicture: showpicture(); return;
+    case cmd::Exit: exitcommand(); return;
+    case cmd::About: about(); return;
+    case 176: case 177: case 178: case 179: switchto(id - 176); break;
+    case cmd::HelpIndex: showhelp(0); return;
+    case cmd::GettingStarted: showhelp(700); return;
+    case cmd::QuickReference: showhelp(654); return;
+    case cmd::Bibliography: showhelp(674); return;
+    default:
+        // Qt has already flipped the item's own mark; menusync below sets every mark
+        // from the parameters again.
+        applyfigurecommand(s, id);
+        break;
+    }
+    menusync(s, *menus_);
+}
+
+MsgResult MainWindow::savechanges() {
+    const MsgResult r = ask(statustext(175), MsgButtons::YesNoCancel, MsgIcon::Information);
+    if (r != MsgResult::Yes) return r;
+    // Saving needs the function-file code; until it exists, Yes must not lose the
+    // figure, so it is taken as Cancel after saying why.
+    ask("Saving is not available yet: the changes are kept.", MsgButtons::Ok,
+        MsgIcon::Information);
+    return MsgResult::Cancel;
+}
+
+void MainWindow::resetcommand(bool all) {
+    Session& s = *session_;
+    if (s.fig.warnflag) {
+        const char* q = all ? "Okay to reset all figures?" : "Okay to reset this figure?";
+        if (ask(q, MsgButtons::OkCancel, MsgIcon::Information) != MsgResult::Ok) return;
+    }
+    if (!all) {
+        resetfigure(s, s.curfigure);
+        return;
+    }
+    // A fresh 3D background starts below the image.
+    for (int x = 0; x < s.horzx; ++x) {
+        s.horizon[x] = static_cast<int16_t>(2 * s.verty);
+        s.horizoncolor[x] = 0;
+    }
+    // Reset every slot, the current one last, so the working parameters are its own.
+    for (int k = 0; k < 4; ++k)
+        if (k != s.curfigure) resetfigure(s, k);
+    resetfigure(s, s.curfigure);
+}
+
+void MainWindow::switchto(int slot) { switchfigure(*session_, slot); }
+
+void MainWindow::showpicture() {
+    if (picture_) return;
+    picture_ = new PictureWindow(display_, [this](QKeyEvent* e) { return palettekeypress(e); });
+    picture_->showFullScreen();
+    picture_->activateWindow();
+    picture_->setFocus();
+}
+
+void MainWindow::exitcommand() {
+    Session& s = *session_;
+    if (s.changed && s.fig.warnflag) {
+        if (savechanges() == MsgResult::Cancel) return;
+    }
+    exitconfirmed_ = true;
+    close();
+}
+
+void MainWindow::about() {
+    AboutBox box(this);
+    box.exec();
+}
+
+}  // namespace fylex

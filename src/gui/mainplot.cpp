@@ -1,0 +1,47 @@
+// Running a plot from the main window: New Plot and Continue Draw.
+#include <QMenuBar>
+
+#include "commands.h"
+#include "displayimage.h"
+#include "imageview.h"
+#include "mainwindow.h"
+#include "menubar.h"
+#include "menusync.h"
+#include "plotrunner.h"
+#include "statusline.h"
+
+namespace fylex {
+
+void MainWindow::startplot(bool fresh) {
+    Session& s = *session_;
+    if (plotting()) return;
+    if (!fresh && !s.fig.continueflag) return;
+    // New Plot clears the plot area (and does nothing without a formula).
+    if (!plotcommand(s, fresh)) return;
+    display_->copyall(s.image);
+
+    // From here until the worker ends the session belongs to the engine: the window
+    // keeps its own copy of the palettes for the palette keys.
+    plotpalettes_ = s.palettes;
+    plot3d_ = s.fig.plot3d;
+    setmenuvisible(false);
+    view_->setCursor(Qt::BusyCursor);
+    if (s.fig.autosaveflag) autosavetimer_.start();
+    runner_->start(s);
+    updatetitle();
+}
+
+void MainWindow::plotfinished(PlotOutcome) {
+    Session& s = *session_;
+    autosavetimer_.stop();
+    if (s.fig.autosaveflag) s.fig.autosaveflag = 1;  // the minute counter starts again
+    s.palettes = plotpalettes_;
+    display_->copyall(s.image);
+    view_->unsetCursor();
+    setmenuvisible(true);
+    menusync(s, *menus_);
+    status_->setstring(kIdleString);
+    updatetitle();
+}
+
+}  // namespace fylex

@@ -1,0 +1,135 @@
+#include "menubar.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <vector>
+
+#include "commands.h"
+
+namespace fylex {
+
+FylexMenus::FylexMenus(QMenuBar* bar, QObject* parent) : QObject(parent), bar_(bar) {
+    // Walk the layout with a stack of open popups.
+    std::vector<QMenu*> open;
+    for (const MenuEntry& e : menulayout()) {
+        switch (e.kind) {
+        case MenuEntry::Popup: {
+            QMenu* m = open.empty() ? bar_->addMenu(QString::fromUtf8(e.label))
+                                    : open.back()->addMenu(QString::fromUtf8(e.label));
+            hook(m, e.string);
+            open.push_back(m);
+            break;
+        }
+        case MenuEntry::End: open.pop_back(); break;
+        case MenuEntry::Separator: open.back()->addSeparator(); break;
+        case MenuEntry::Item: {
+            const Command* c = findcommand(e.id);
+            QAction* a = open.back()->addAction(QString::fromUtf8(c->label));
+            a->setData(c->id);
+            a->setCheckable(c->checkable);
+            a->setChecked(c->start == kChecked);
+            a->setEnabled(c->missing == nullptr && c->start != kGreyed);
+            actions_[c->id] = a;
+            const int id = c->id;
+            connect(a, &QAction::triggered, this, [this, id] { emit command(id); });
+            connect(a, &QAction::hovered, this, [this, id] { emit status(id); });
+            break;
+        }
+        }
+    }
+    connect(bar_, &QMenuBar::hovered, this, [this](QAction* a) {
+        if (int n = stringfor(a)) emit status(n);
+    });
+}
+
+void FylexMenus::hook(QMenu* menu, int string) {
+    popupstrings_[menu->menuAction()] = string;
+    popups_[string] = menu;
+    menu->installEventFilter(this);
+    QAction* ma = menu->menuAction();
+    connect(ma, &QAction::hovered, this, [this, string] { emit status(string); });
+    // Closing a top-level popup brings back the idle line.
+    connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+        if (menu->parentWidget() == bar_ || bar_->actions().contains(menu->menuAction()))
+            emit status(kIdleString);
+    });
+}
+
+QAction* FylexMenus::action(int id) const {
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* FylexMenus::popup(int string) const {
+    auto it = popups_.find(string);
+    return it == popups_.end() ? nullptr : it->second;
+}
+
+int FylexMenus::popupstring(const QAction* a) const {
+    auto it = popupstrings_.find(a);
+    return it == popupstrings_.end() ? 0 : it->second;
+}
+
+int FylexMenus::stringfor(const QAction* a) const {
+    if (a == nullptr) return 0;
+    if (int n = popupstring(a)) return n;
+    bool ok = false;
+    const int id = a->data().toInt(&ok);
+    return ok ? id : 0;
+}
+
+bool FylexMenus::checked(int id) const {
+    QAction* a = action(id);
+    return a != nullptr && a->isChecked();
+}
+
+bool FylexMenus::enabled(int id) const {
+    QAction* a = action(id);
+    return a != nullptr && a->isEnabled();
+}
+
+void FylexMenus::setchecked(int id, bool on) {
+    if (QAction* a = action(id)) a->setChecked(on);
+}
+
+void FylexMenus::setenabled(int id, bool on) {
+    if (QAction* a = action(id)) a->setEnabled(on && commandavailable(id));
+}
+
+void FylexMenus::settext(int id, const QString& text) {
+    if (QAction* a = action(id)) a->setText(text);
+}
+
+bool FylexMenus::eventFilter(QObject* watched, QEvent* event) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr) return false;
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        // Help mode: F1 on a highlighted command shows its help topic instead of
+        // running it; popups and greyed items are left alone.
+        QAction* a = menu->activeAction();
+        if (a != nullptr && a->menu() == nullptr && a->isEnabled() && !a->isSeparator()) {
+            const int id = a->data().toInt();
+            for (QWidget* w = menu; w != nullptr;) {
+                auto* m = qobject_cast<QMenu*>(w);
+                if (m == nullptr) break;
+                m->close();
+                w = m->parentWidget();
+            }
+            emit helprequested(id);
+        }
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        // Greyed items are not highlighted by Qt; their status text (which says why
+        // they are not available) is shown all the same.
+        auto* me = static_cast<QMouseEvent*>(event);
+        QAction* a = menu->actionAt(me->position().toPoint());
+        if (a != nullptr && !a->isEnabled() && a->menu() == nullptr && !a->isSeparator())
+            emit status(a->data().toInt());
+    }
+    return false;
+}
+
+}  // namespace fylex

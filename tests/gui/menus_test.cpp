@@ -1,0 +1,367 @@
+// The menu bar: its layout and start states, the status texts, the menu commands and
+// their cross-effects, and the menu synchronisation.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <set>
+
+#include "commands.h"
+#include "guitest.h"
+#include "helpviewer.h"
+#include "menubar.h"
+#include "statusline.h"
+
+namespace fylex {
+namespace {
+
+std::set<int> items(MainWindow& w, bool (FylexMenus::*test)(int) const, bool want) {
+    std::set<int> out;
+    for (const Command& c : commandtable())
+        if ((w.menus().*test)(c.id) == want) out.insert(c.id);
+    return out;
+}
+
+std::set<int> unavailable() {
+    std::set<int> out;
+    for (const Command& c : commandtable())
+        if (!commandavailable(c.id)) out.insert(c.id);
+    return out;
+}
+
+QStringList labels(const QList<QAction*>& actions) {
+    QStringList out;
+    for (QAction* a : actions) out << (a->isSeparator() ? QString("-") : a->text());
+    return out;
+}
+
+TEST(Menus, StartStates) {
+    TestWindow t;
+    EXPECT_EQ(items(t.w, &FylexMenus::checked, true),
+              (std::set<int>{176, 109, 118, 191, 139, 137, 143, 144, 219, 260}));
+    // Greyed: the three of the start, and the commands whose dialogs are still to come.
+    std::set<int> greyed{108, 134, 243};
+    for (int id : unavailable()) greyed.insert(id);
+    EXPECT_EQ(items(t.w, &FylexMenus::enabled, false), greyed);
+    EXPECT_EQ(t.w.statusline().string(), kIdleString);
+    EXPECT_EQ(t.w.statusline().text(),
+              "<Shift-F1> Help, <Shift-F2> Load Function, <Ctrl-X> Exit");
+}
+
+TEST(Menus, LayoutOrderAndLabels) {
+    TestWindow t;
+    QMenuBar* bar = t.w.menus().bar();
+    EXPECT_EQ(labels(bar->actions()),
+              (QStringList{"&Project", "&Edit", "&Image", "&Type", "&Map", "&Flags",
+                           "&Color Scaling", "&3D Scaling", "Auto", "&Help"}));
+    EXPECT_EQ(labels(bar->actions()[0]->menu()->actions()),
+              (QStringList{"&New Plot", "-", "&Reset", "-", "&Zoom In/Out", "-",
+                           "Show &Picture", "&Continue Draw", "&Load Function/Palettes...",
+                           "Load Par File...", "&Save Function/Palettes...", "&Print Bitmap",
+                           "Print Function &Data", "-", "E&xit", "-", "&About Fylex"}));
+    EXPECT_EQ(labels(t.w.menus().popup(195)->actions()),
+              (QStringList{"Epsilon &Inside", "Epsilon &Outside", "Epsilon &Cross", "&Globe",
+                           "&Ring", "&Four Circle", "&Square", "Orbit Traps &Off",
+                           "&Display Even Only"}));
+    EXPECT_EQ(labels(t.w.menus().popup(261)->actions()),
+              (QStringList{"Aspect", "Save", "Backup", "Warn", "Alert", "ExHandle"}));
+    // Every command of the table is in the menu exactly once.
+    for (const Command& c : commandtable()) EXPECT_NE(t.w.menus().action(c.id), nullptr) << c.id;
+}
+
+TEST(Menus, StatusTexts) {
+    TestWindow t;
+    struct Case { int id; bool popup; const char* text; };
+    const Case cases[] = {
+        {100, false, "Generate function image"},
+        {105, false, "Zoom in/out using mouse to define limits"},
+        {251, false, ""},  // an item without a string
+        {252, false, ""},
+        {147, true, "New, Reset, Zoom, Show, New Function, Continue, Load, Save, Print, Exit, About"},
+        {257, true, "Iteration + option"},
+        {261, true, "Auto Housekeeping Menu"},
+    };
+    for (const Case& c : cases) {
+        QAction* a = c.popup ? t.w.menus().popup(c.id)->menuAction() : t.w.menus().action(c.id);
+        a->hover();
+        EXPECT_EQ(t.w.statusline().string(), c.id);
+        EXPECT_EQ(t.w.statusline().text(), QString(c.text)) << c.id;
+    }
+    // A command whose dialog is still to come says so.
+    t.w.menus().action(104)->hover();
+    EXPECT_TRUE(t.w.statusline().text().startsWith("Open dialog box to define new function"));
+    EXPECT_TRUE(t.w.statusline().text().contains("not available yet"));
+
+    // Closing the menu brings back the key summary.
+    QMenu* project = t.w.menus().popup(147);
+    project->popup(QPoint(0, 0));
+    t.w.menus().action(100)->hover();
+    EXPECT_EQ(t.w.statusline().text(), "Generate function image");
+    project->hide();
+    EXPECT_EQ(t.w.statusline().string(), kIdleString);
+}
+
+TEST(Menus, ChoosingTheTypeInForceDoesNothing) {
+    TestWindow t;
+    const Figure before = t.w.session().fig;
+    t.w.menus().action(109)->trigger();
+    EXPECT_EQ(t.w.session().fig, before);
+    EXPECT_TRUE(t.w.menus().checked(109));
+}
+
+TEST(Menus, JuliaTowerGreysSpin) {
+    TestWindow t;
+    Figure& f = t.w.session().fig;
+    t.w.menus().action(199)->trigger();
+    EXPECT_EQ(f.spinflag, 1);
+    EXPECT_TRUE(t.w.menus().checked(199));
+
+    t.w.menus().action(113)->trigger();
+    EXPECT_EQ(f.julia, 13);
+    EXPECT_EQ(f.spinflag, 0);
+    EXPECT_FALSE(t.w.menus().checked(199));
+    EXPECT_FALSE(t.w.menus().enabled(199));
+    EXPECT_TRUE(t.w.menus().checked(113));
+    EXPECT_FALSE(t.w.menus().checked(109));
+
+    t.w.menus().action(111)->trigger();
+    EXPECT_EQ(f.julia, 11);
+    EXPECT_TRUE(t.w.menus().enabled(199));
+}
+
+TEST(Menus, ConvergencePeriodCheckAndBioconvergence) {
+    TestWindow t;
+    Figure& f = t.w.session().fig;
+    FylexMenus& m = t.w.menus();
+    f.convlimit = 0;
+    f.boundflag = 1;
+    m.action(181)->trigger();  // Convergence
+    EXPECT_EQ(f.converge, 1);
+    EXPECT_EQ(f.boundflag, 0);
+    EXPECT_DOUBLE_EQ(f.convlimit, 0.0001);
+    EXPECT_TRUE(m.checked(181));
+    EXPECT_TRUE(m.enabled(243));
+
+    m.action(243)->trigger();  // Bioconvergence on
+    EXPECT_EQ(f.bioflag, 2);
+    EXPECT_TRUE(m.checked(243));
+
+    f.boundflag = 1;
+    m.action(237)->trigger();  // Period Check replaces Convergence, leaves Boundary Scan
+    EXPECT_EQ(f.converge, 2);
+    EXPECT_EQ(f.boundflag, 1);
+    EXPECT_TRUE(m.checked(237));
+    EXPECT_FALSE(m.checked(181));
+    EXPECT_EQ(f.bioflag, 2);
+
+    m.action(237)->trigger();  // again: off, and Bioconvergence ends with it
+    EXPECT_EQ(f.converge, 0);
+    EXPECT_EQ(f.bioflag, 0);
+    EXPECT_FALSE(m.checked(237));
+    EXPECT_FALSE(m.checked(243));
+    EXPECT_FALSE(m.enabled(243));
+}
+
+TEST(Menus, FlagCrossEffects) {
+    TestWindow t;
+    Figure& f = t.w.session().fig;
+    FylexMenus& m = t.w.menus();
+
+    m.action(123)->trigger();  // Renormalize on
+    EXPECT_EQ(f.qflag, 1);
+    EXPECT_EQ(f.attractorcount, 2);
+    EXPECT_TRUE(m.enabled(243));
+    m.action(112)->trigger();  // Boundary Scan switches Renormalize off
+    EXPECT_EQ(f.boundflag, 1);
+    EXPECT_EQ(f.qflag, 0);
+    EXPECT_FALSE(m.checked(123));
+    EXPECT_FALSE(m.enabled(243));
+
+    f.newflag = 1;
+    f.converge = 1;
+    f.epflag = 3;
+    f.bioflag = 1;
+    m.action(198)->trigger();  // Default Function switches all of them off
+    EXPECT_EQ(f.deffnflag, 1);
+    EXPECT_EQ(f.boundflag + f.newflag + f.converge + f.epflag + f.bioflag + f.qflag, 0);
+    EXPECT_TRUE(m.checked(191));
+    EXPECT_FALSE(m.enabled(134));
+
+    m.action(246)->trigger();  // symmetry greys Zoom
+    EXPECT_EQ(f.symmetry, 1);
+    EXPECT_FALSE(m.enabled(105));
+    m.action(247)->trigger();
+    EXPECT_EQ(f.symmetry, 2);
+    EXPECT_FALSE(m.checked(246));
+    m.action(247)->trigger();
+    EXPECT_EQ(f.symmetry, 0);
+    EXPECT_TRUE(m.enabled(105));
+
+    f.continueflag = 1;
+    m.action(217)->trigger();  // Solid Guessing cannot continue the old scan
+    EXPECT_EQ(f.solidflag, 1);
+    EXPECT_EQ(f.continueflag, 0);
+    EXPECT_FALSE(m.enabled(108));
+
+    m.action(180)->trigger();
+    EXPECT_EQ(f.switchflag, 1);
+    m.action(200)->trigger();
+    EXPECT_EQ(f.switchflag, 2);
+    EXPECT_FALSE(m.checked(180));
+    EXPECT_TRUE(m.checked(200));
+}
+
+TEST(Menus, Decomposition) {
+    TestWindow t;
+    Figure& f = t.w.session().fig;
+    FylexMenus& m = t.w.menus();
+    // Binary, External and back: preflag 0 -> 1 -> 3 -> 1 -> 0, with the item texts.
+    m.action(124)->trigger();
+    EXPECT_EQ(f.preflag, 1);
+    EXPECT_EQ(m.action(205)->text(), "Ex&ternal");
+    m.action(205)->trigger();
+    EXPECT_EQ(f.preflag, 3);
+    EXPECT_EQ(m.action(205)->text(), "In&ternal");
+    EXPECT_TRUE(m.checked(124));
+    m.action(124)->trigger();
+    EXPECT_EQ(f.preflag, 5);
+    EXPECT_FALSE(m.checked(124));
+    m.action(205)->trigger();
+    EXPECT_EQ(f.preflag, 0);
+    m.action(259)->trigger();
+    EXPECT_EQ(f.angleonly, 1);
+}
+
+TEST(Menus, ColorScaling) {
+    TestWindow t;
+    Figure& f = t.w.session().fig;
+    FylexMenus& m = t.w.menus();
+    f.multflag = 4;
+    m.action(255)->trigger();  // Iteration+ "Abs(Z-Real)+Abs(Z-Imag)"
+    EXPECT_EQ(f.addflag, 9);
+    EXPECT_EQ(f.multflag, 0);
+    EXPECT_TRUE(m.checked(255));
+    EXPECT_FALSE(m.checked(128));
+
+    m.action(233)->trigger();  // Iteration* "(Z-Real+Z-Imag)/Abs(Z-Imag)"
+    EXPECT_EQ(f.multflag, 1);
+    EXPECT_EQ(f.addflag, 0);
+    EXPECT_FALSE(m.checked(255));
+
+    m.action(250)->trigger();  // Angle: nothing else of the Escape menu stays checked
+    EXPECT_EQ(f.angleflag, 2);
+    EXPECT_EQ(f.multflag, 0);
+    EXPECT_TRUE(m.checked(250));
+    EXPECT_FALSE(m.checked(128));
+    EXPECT_FALSE(m.checked(233));
+
+    m.action(204)->trigger();  // Background clears the angle
+    EXPECT_EQ(f.colorflag, 5);
+    EXPECT_EQ(f.angleflag, 0);
+    EXPECT_TRUE(m.checked(204));
+
+    m.action(128)->trigger();
+    EXPECT_EQ(f.colorflag, 0);
+    EXPECT_TRUE(m.checked(128));
+
+    m.action(138)->trigger();  // 3D scaling Log Low
+    EXPECT_EQ(f.scale3d, 3);
+    EXPECT_TRUE(m.checked(138));
+    EXPECT_FALSE(m.checked(137));
+}
+
+TEST(Menus, AutoToggles) {
+    TestWindow t;
+    Session& s = t.w.session();
+    FylexMenus& m = t.w.menus();
+    struct Case { int id; std::function<int()> value; };
+    const Case cases[] = {
+        {143, [&] { return int(s.fig.aspectflag); }}, {141, [&] { return int(s.fig.autosaveflag); }},
+        {142, [&] { return int(s.fig.backupflag); }}, {144, [&] { return int(s.fig.warnflag); }},
+        {219, [&] { return int(s.fig.alertflag); }},  {260, [&] { return int(s.exhandle); }},
+    };
+    for (const Case& c : cases) {
+        const int before = c.value();
+        m.action(c.id)->trigger();
+        EXPECT_EQ(c.value(), before ? 0 : 1) << c.id;
+        EXPECT_EQ(m.checked(c.id), !before) << c.id;
+    }
+}
+
+TEST(Menus, FigureSwitchingSynchronisesTheMenu) {
+    TestWindow t;
+    Session& s = t.w.session();
+    FylexMenus& m = t.w.menus();
+    m.action(253)->trigger();  // Map Abs(Z-Real)+Abs(Z-Imag) in figure 1
+    EXPECT_EQ(s.fig.limitflag, 8);
+    m.action(177)->trigger();  // figure 2 has its own Map
+    EXPECT_EQ(s.curfigure, 1);
+    EXPECT_TRUE(m.checked(177));
+    EXPECT_FALSE(m.checked(176));
+    EXPECT_EQ(s.fig.limitflag, 2);
+    EXPECT_TRUE(m.checked(118));
+    EXPECT_FALSE(m.checked(253));
+    m.action(176)->trigger();
+    EXPECT_EQ(s.fig.limitflag, 8);
+    EXPECT_TRUE(m.checked(253));
+    EXPECT_FALSE(m.checked(118));
+}
+
+TEST(Menus, ResetAsksOnlyWithWarn) {
+    TestWindow t;
+    Session& s = t.w.session();
+    s.fig.iterations = 777;
+    t.answer = MsgResult::Cancel;
+    t.w.runcommand(187);
+    ASSERT_EQ(t.prompts.size(), 1u);
+    EXPECT_EQ(t.prompts[0].text, "Okay to reset this figure?");
+    EXPECT_EQ(t.prompts[0].caption, "New Plot");
+    EXPECT_EQ(s.fig.iterations, 777);
+
+    t.w.runcommand(144);  // Warn off
+    t.w.runcommand(187);
+    EXPECT_EQ(t.prompts.size(), 1u);
+    EXPECT_NE(s.fig.iterations, 777);
+
+    s.fig.warnflag = 1;
+    s.fig.iterations = 777;
+    t.answer = MsgResult::Ok;
+    t.w.runcommand(188);
+    ASSERT_EQ(t.prompts.size(), 2u);
+    EXPECT_EQ(t.prompts[1].text, "Okay to reset all figures?");
+    EXPECT_NE(s.fig.iterations, 777);
+    EXPECT_EQ(s.horizon[0], 2 * s.verty);
+}
+
+TEST(Menus, HelpModeShowsTheTopicInsteadOfRunning) {
+    TestWindow t;
+    QMenu* project = t.w.menus().popup(147);
+    project->popup(QPoint(0, 0));
+    project->setActiveAction(t.w.menus().action(100));
+    QTest::keyClick(project, Qt::Key_F1);
+    EXPECT_FALSE(t.w.plotting());
+    ASSERT_NE(t.w.help(), nullptr);
+    EXPECT_EQ(t.w.help()->topic(), 608);
+    EXPECT_TRUE(t.w.help()->source().endsWith("608.html"));
+
+    t.w.runcommand(206);  // the Help Index
+    EXPECT_EQ(t.w.help()->topic(), 0);
+    EXPECT_TRUE(t.w.help()->source().endsWith("index.html"));
+}
+
+TEST(Menus, ExitAsksAboutChanges) {
+    TestWindow t;
+    t.w.show();
+    t.w.session().changed = true;
+    t.answer = MsgResult::Cancel;
+    t.w.runcommand(106);
+    ASSERT_EQ(t.prompts.size(), 1u);
+    EXPECT_EQ(t.prompts[0].text, "This function has changed.\nDo you wish to save the changes?");
+    EXPECT_TRUE(t.w.isVisible());
+    t.answer = MsgResult::No;
+    t.w.runcommand(106);
+    EXPECT_FALSE(t.w.isVisible());
+}
+
+}  // namespace
+}  // namespace fylex
