@@ -113,7 +113,8 @@ int createbeside(const fs::path& target, fs::path& made) {
     stem += target.filename().string();
     stem += ".tmp-";
     for (int attempt = 0; attempt < 64; ++attempt) {
-        const fs::path candidate = target.parent_path() / (stem + std::to_string(rd() % 1000000000u));
+        const fs::path candidate =
+            target.parent_path() / (stem + std::to_string(rd() % 1000000000u));
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             made = candidate;
@@ -165,8 +166,8 @@ WriteResult writeatomically(const fs::path& target, std::span<const FileSegment>
         fs::remove(temp, ec);
         r.createfailed = true;
         r.code = createcode;
-        r.detail = "cannot put the new file in place of " + target.string() + ": " +
-                   std::strerror(err);
+        r.detail =
+            "cannot put the new file in place of " + target.string() + ": " + std::strerror(err);
         return r;
     }
     r.ok = true;

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // Appends little-endian values to a byte buffer.
 class ByteWriter {
-public:
+  public:
     void u8(uint8_t v) { out_.push_back(v); }
     void u16(uint16_t v);
     void i16(int16_t v) { u16(static_cast<uint16_t>(v)); }
@@ -32,14 +32,14 @@ public:
     std::vector<uint8_t>& buffer() { return out_; }
     std::vector<uint8_t> take() { return std::move(out_); }
 
-private:
+  private:
     std::vector<uint8_t> out_;
 };
 
 // Reads a byte buffer front to back the way a file is read: a read that asks for more
 // than is left takes what is left and reports failure, and every later read fails.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const uint8_t> data) : d_(data) {}
 
     // Copies n bytes to dst; false (after taking what there was) on a short read.
@@ -50,7 +50,7 @@ public:
     size_t position() const { return pos_; }
     size_t remaining() const { return d_.size() - pos_; }
 
-private:
+  private:
     std::span<const uint8_t> d_;
     size_t pos_ = 0;
 };

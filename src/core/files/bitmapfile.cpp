@@ -27,7 +27,7 @@ uint64_t rowstride(int width, int bits) {
 // Finds the image byte whose shown colour is nearest to a colour: the entries of
 // palette 10 first, then the reserved colours, so that an exact palette colour wins.
 class ColourMatcher {
-public:
+  public:
     explicit ColourMatcher(const Palettes& p) {
         const std::vector<PaletteEntry>& live = p.livepalette[kBitmapPalette];
         const size_t m = std::min<size_t>(live.size(), 236);
@@ -35,7 +35,8 @@ public:
             cand_.push_back({static_cast<uint8_t>(i + kReservedLow), live[i].rgb()});
         for (int i = 0; i < kReservedLow; ++i) {
             cand_.push_back({static_cast<uint8_t>(i), reservedcolor(i)});
-            cand_.push_back({static_cast<uint8_t>(kReservedHigh + i), reservedcolor(kReservedHigh + i)});
+            cand_.push_back(
+                {static_cast<uint8_t>(kReservedHigh + i), reservedcolor(kReservedHigh + i)});
         }
     }
 
@@ -58,7 +59,7 @@ public:
         return best;
     }
 
-private:
+  private:
     std::vector<std::pair<uint8_t, Rgb>> cand_;
     std::unordered_map<uint32_t, uint8_t> cache_;
 };
@@ -86,16 +87,21 @@ std::array<uint8_t, 256> indexmap(const BitmapColors& c, ColourMatcher& match) {
 // One pixel of an uncompressed row: the table index, or the colour packed as 0xRRGGBB.
 uint32_t rawpixel(const uint8_t* row, int x, int bits) {
     switch (bits) {
-        case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-        case 4: return (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4;
-        case 8: return row[x];
+        case 1:
+            return (row[x >> 3] >> (7 - (x & 7))) & 1;
+        case 4:
+            return (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4;
+        case 8:
+            return row[x];
         case 16: {
             const uint32_t v = row[2 * x] | (row[2 * x + 1] << 8);
             auto widen = [](uint32_t c5) { return (c5 << 3) | (c5 >> 2); };
             return (widen((v >> 10) & 31) << 16) | (widen((v >> 5) & 31) << 8) | widen(v & 31);
         }
-        case 24: return (uint32_t{row[3 * x + 2]} << 16) | (uint32_t{row[3 * x + 1]} << 8) | row[3 * x];
-        default: return (uint32_t{row[4 * x + 2]} << 16) | (uint32_t{row[4 * x + 1]} << 8) | row[4 * x];
+        case 24:
+            return (uint32_t{row[3 * x + 2]} << 16) | (uint32_t{row[3 * x + 1]} << 8) | row[3 * x];
+        default:
+            return (uint32_t{row[4 * x + 2]} << 16) | (uint32_t{row[4 * x + 1]} << 8) | row[4 * x];
     }
 }
 
@@ -174,9 +180,11 @@ std::optional<BitmapInfo> readbitmapheader(std::span<const uint8_t> f, std::stri
     uint64_t size = info.imagesize;
     if (size == 0) {
         // A compressed bitmap without its size runs to the end of the file.
-        size = comp == kBiRgb ? computed : (info.dataoffset < f.size() ? f.size() - info.dataoffset : 0);
+        size = comp == kBiRgb ? computed
+                              : (info.dataoffset < f.size() ? f.size() - info.dataoffset : 0);
     }
-    info.datasize = static_cast<size_t>(std::min<uint64_t>(size, std::numeric_limits<size_t>::max() / 2));
+    info.datasize =
+        static_cast<size_t>(std::min<uint64_t>(size, std::numeric_limits<size_t>::max() / 2));
     return info;
 }
 

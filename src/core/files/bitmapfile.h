@@ -38,14 +38,14 @@ struct BitmapInfo {
     bool fileheader = false;  // the file starts with "BM"
     int headersize = 0;       // 40 or 12
     int width = 0;
-    int height = 0;           // always positive
-    bool topdown = false;     // a negative stored height: rows top-down (uncompressed only)
+    int height = 0;        // always positive
+    bool topdown = false;  // a negative stored height: rows top-down (uncompressed only)
     int bitcount = 0;
     uint32_t compression = kBiRgb;
-    uint32_t imagesize = 0;   // the field as stored
-    BitmapColors colors;      // colour count and table, 12-byte entries already widened
-    size_t dataoffset = 0;    // where the pixel data starts in the file
-    size_t datasize = 0;      // how many bytes of pixel data are read
+    uint32_t imagesize = 0;  // the field as stored
+    BitmapColors colors;     // colour count and table, 12-byte entries already widened
+    size_t dataoffset = 0;   // where the pixel data starts in the file
+    size_t datasize = 0;     // how many bytes of pixel data are read
 };
 
 // Reads and checks the headers and the colour table. Nothing when they are malformed:
@@ -57,7 +57,7 @@ std::optional<BitmapInfo> readbitmapheader(std::span<const uint8_t> file, std::s
 struct BitmapPicture {
     FileStatus status;  // no error code of its own: the callers give one
     BitmapInfo info;
-    Image8 image;       // min(width, maxwidth) x min(height, maxheight)
+    Image8 image;  // min(width, maxwidth) x min(height, maxheight)
 };
 
 // Decodes a bitmap file held in memory: makes palette 10 from its colours (as

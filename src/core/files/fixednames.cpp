@@ -8,8 +8,8 @@ FileStatus writebackup(Session& s, PlotHost& host) {
     FileStatus r = savefunction(s, kBackupFile);
     if (!r) {
         host.beep();
-        host.messagebox("Problem with disk read/write.", "I/O Error: " + r.errorcode, MsgButtons::Ok,
-                        MsgIcon::Warning);
+        host.messagebox("Problem with disk read/write.", "I/O Error: " + r.errorcode,
+                        MsgButtons::Ok, MsgIcon::Warning);
     }
     return r;
 }

@@ -8,12 +8,12 @@
 
 namespace fylex {
 
-inline constexpr const char* kAutoplotFile = "autoplot.fy";  // the autosave after a plot
-inline constexpr const char* kBackupFile = "backup.fy";      // written when Backup is on
-inline constexpr const char* kTempplotFile = "tempplot.fy";  // key S saves, key Q loads
+inline constexpr const char* kAutoplotFile = "autoplot.fy";        // the autosave after a plot
+inline constexpr const char* kBackupFile = "backup.fy";            // written when Backup is on
+inline constexpr const char* kTempplotFile = "tempplot.fy";        // key S saves, key Q loads
 inline constexpr const char* kFunctionParamsFile = "function.fy";  // keys F and R, parameters only
-inline constexpr const char* kTitleFile = "title.fy";        // loaded at start-up
-inline constexpr const char* kTitlePaletteFile = "title.pl"; // loaded at start-up
+inline constexpr const char* kTitleFile = "title.fy";              // loaded at start-up
+inline constexpr const char* kTitlePaletteFile = "title.pl";       // loaded at start-up
 
 // Saves the session as "backup.fy". On failure it beeps and shows "Problem with disk
 // read/write." with the caption "I/O Error: " and the error code.

@@ -36,7 +36,7 @@ struct Staged {
     std::array<int16_t, kMaxImageWidth> horizon{}, horizoncolor{};
     Form form = Form::OneFigure;
     double yoffset = 0;
-    int slot = 0;  // the figure index (0 for an index outside 0..3)
+    int slot = 0;                          // the figure index (0 for an index outside 0..3)
     std::array<FigureRecord, 4> others{};  // by slot number; the current one unused
     std::array<double, 4> otheryoffset{};
 };
@@ -62,7 +62,8 @@ FileStatus bad(std::string code, std::string why) {
 FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
     ByteReader in(bytes);
     std::array<uint8_t, 6> magic{};
-    if (!in.read(magic.data(), magic.size())) return bad("19", "the file is shorter than its magic");
+    if (!in.read(magic.data(), magic.size()))
+        return bad("19", "the file is shorter than its magic");
     if (magic != kMagic) return bad("20", "the file is not a function file");
     if (!in.read(st.current.bytes.data(), kFigureRecordSize))
         return FileStatus::failure("21", "the figure record is cut short");
@@ -76,7 +77,8 @@ FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
     }
     if (st.current.i16(rec::plot3d) != 0) {
         st.has3d = true;
-        if (!readarray(in, st.horizon)) return FileStatus::failure("23", "the 3D horizon is cut short");
+        if (!readarray(in, st.horizon))
+            return FileStatus::failure("23", "the 3D horizon is cut short");
         if (!readarray(in, st.horizoncolor))
             return FileStatus::failure("24", "the 3D horizon colours are cut short");
     }
@@ -97,8 +99,9 @@ FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
     for (int k = 0; k < 4; ++k) {
         if (k == st.slot) continue;
         if (!in.read(st.others[k].bytes.data(), kFigureRecordSize))
-            return FileStatus::failure(std::to_string(25 + k),
-                                       "the record of figure " + std::to_string(k + 1) + " is cut short");
+            return FileStatus::failure(
+                std::to_string(25 + k),
+                "the record of figure " + std::to_string(k + 1) + " is cut short");
     }
     int n = 0;
     for (int k = 0; k < 4; ++k) {
@@ -196,8 +199,8 @@ FileStatus savefunction(Session& s, const std::filesystem::path& file,
         w.f64(s.yoffset3d[k]);
         offsets[k] = w.take();
     }
-    std::vector<FileSegment> parts{{"2", kMagic}, {"3", s.figures[cur].bytes},
-                                   {"4", height.buffer()}, {"5", width.buffer()}};
+    std::vector<FileSegment> parts{
+        {"2", kMagic}, {"3", s.figures[cur].bytes}, {"4", height.buffer()}, {"5", width.buffer()}};
     if (s.fig.plot3d != 0) {
         parts.push_back({"6", horizon});
         parts.push_back({"7", horizoncolor});

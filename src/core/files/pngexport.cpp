@@ -76,7 +76,8 @@ std::vector<uint8_t> encodepng(const Image8& image, const std::array<Rgb, 256>& 
     return bytes;
 }
 
-FileStatus writepng(const std::filesystem::path& file, const Image8& image, const Palettes& palettes) {
+FileStatus writepng(const std::filesystem::path& file, const Image8& image,
+                    const Palettes& palettes) {
     std::string why;
     const std::vector<uint8_t> bytes = encodepng(image, displaytable(palettes), &why);
     if (bytes.empty()) return FileStatus::failure("18", why);

@@ -23,7 +23,8 @@ std::vector<uint8_t> encodepng(const Image8& image, const std::array<Rgb, 256>& 
 // Writes the image through the palette shown now to exactly this file name, replacing an
 // existing file only once the new one is complete. Codes as for bitmaps: "18" nothing to
 // write, "40" cannot create, "43" not written.
-FileStatus writepng(const std::filesystem::path& file, const Image8& image, const Palettes& palettes);
+FileStatus writepng(const std::filesystem::path& file, const Image8& image,
+                    const Palettes& palettes);
 
 // The PNG beside a function file's bitmap: its name up to the first "." and ".png".
 std::filesystem::path pngname(const std::filesystem::path& functionfile);

@@ -32,7 +32,8 @@ bool decode(std::span<const uint8_t> d, IndexCanvas& c, bool nibbles, std::strin
         const uint8_t count = d[pos], value = d[pos + 1];
         pos += 2;
         if (count > 0) {
-            if (row >= h || x + count > w) return fail(reason, "a run passes the edge of the bitmap");
+            if (row >= h || x + count > w)
+                return fail(reason, "a run passes the edge of the bitmap");
             for (int i = 0; i < count; ++i) {
                 const uint8_t v = nibbles ? ((i & 1) ? value & 0x0F : value >> 4) : value;
                 c.put(static_cast<int>(x + i), static_cast<int>(row), v);
@@ -57,8 +58,10 @@ bool decode(std::span<const uint8_t> d, IndexCanvas& c, bool nibbles, std::strin
             default: {  // literal pixels
                 const int n = value;
                 const size_t bytes = nibbles ? (n + 1) / 2 : n;
-                if (pos + bytes > d.size()) return fail(reason, "the data ends inside literal pixels");
-                if (row >= h || x + n > w) return fail(reason, "literal pixels pass the edge of the bitmap");
+                if (pos + bytes > d.size())
+                    return fail(reason, "the data ends inside literal pixels");
+                if (row >= h || x + n > w)
+                    return fail(reason, "literal pixels pass the edge of the bitmap");
                 for (int i = 0; i < n; ++i) {
                     const uint8_t b = d[pos + (nibbles ? i / 2 : i)];
                     const uint8_t v = nibbles ? ((i & 1) ? b & 0x0F : b >> 4) : b;

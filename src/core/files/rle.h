@@ -14,7 +14,7 @@ namespace fylex {
 // kept, so a large bitmap costs no more memory than the part that is shown. Pixels that
 // the data never sets stay 0.
 class IndexCanvas {
-public:
+  public:
     IndexCanvas(int width, int height, int clipwidth, int clipheight);
     IndexCanvas(int width, int height) : IndexCanvas(width, height, width, height) {}
 
@@ -32,7 +32,7 @@ public:
     uint8_t at(int x, int y) const { return px_[static_cast<size_t>(y) * cw_ + x]; }
     const std::vector<uint8_t>& values() const { return px_; }
 
-private:
+  private:
     int w_, h_, cw_, ch_;
     std::vector<uint8_t> px_;
 };

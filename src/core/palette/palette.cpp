@@ -16,7 +16,7 @@ uint32_t key(const PaletteEntry& e) {
 }
 
 class ColourCounts {
-public:
+  public:
     explicit ColourCounts(const PaletteBlock& b) {
         for (int i = 0; i <= kLastNudged; ++i) ++n_[key(b[i])];
     }
@@ -29,7 +29,7 @@ public:
         return it != n_.end() && it->second > 1;
     }
 
-private:
+  private:
     std::unordered_map<uint32_t, int> n_;
 };
 
@@ -124,7 +124,8 @@ bool bitmappalette(Palettes& p, const BitmapColors& c) {
         }
     } else if (n > 0) {
         live.resize(n);
-        for (int i = 0; i < n; ++i) live[i] = {c.table[i].red, c.table[i].green, c.table[i].blue, 0};
+        for (int i = 0; i < n; ++i)
+            live[i] = {c.table[i].red, c.table[i].green, c.table[i].blue, 0};
     } else if (c.bitcount >= 16) {
         live.resize(256);
         for (int i = 0; i < 256; ++i) {

@@ -34,9 +34,7 @@ struct Palettes {
     // the window that handled the key reads and clears it.
     int16_t palettekeyflag = 0;
 
-    bool haslive(int k) const {
-        return k >= 0 && k < kPaletteCount && !livepalette[k].empty();
-    }
+    bool haslive(int k) const { return k >= 0 && k < kPaletteCount && !livepalette[k].empty(); }
 
     bool operator==(const Palettes&) const = default;
 };
@@ -60,8 +58,8 @@ bool showpalette(Palettes& p, int k);
 
 // The colour table of a bitmap, as read from its file.
 struct BitmapColors {
-    int bitcount = 0;    // bits per pixel
-    int colorcount = 0;  // colours used, or 2, 16, 256 for 1, 4, 8 bits, or 0 for RGB pixels
+    int bitcount = 0;        // bits per pixel
+    int colorcount = 0;      // colours used, or 2, 16, 256 for 1, 4, 8 bits, or 0 for RGB pixels
     std::vector<Rgb> table;  // `colorcount` entries
 };
 

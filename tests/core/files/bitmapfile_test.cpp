@@ -1,3 +1,5 @@
+#include "files/bitmapfile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +8,6 @@
 #include <sstream>
 
 #include "files/binio.h"
-#include "files/bitmapfile.h"
 #include "files/rle.h"
 #include "filetestutil.h"
 
@@ -32,8 +33,8 @@ struct Bmp {
 
     std::vector<uint8_t> bytes() const {
         const size_t entry = headersize == 12 ? 3 : 4;
-        const uint32_t offset =
-            static_cast<uint32_t>((fileheader ? 14 : 0) + headersize + entry * table.size() + offsetdelta);
+        const uint32_t offset = static_cast<uint32_t>((fileheader ? 14 : 0) + headersize +
+                                                      entry * table.size() + offsetdelta);
         ByteWriter w;
         if (fileheader) {
             w.u8('B');
@@ -73,7 +74,8 @@ struct Bmp {
 
 std::vector<Rgb> greys(int n) {
     std::vector<Rgb> t;
-    for (int i = 0; i < n; ++i) t.push_back({uint8_t(i * 3 + 1), uint8_t(i * 3 + 1), uint8_t(i * 3 + 1)});
+    for (int i = 0; i < n; ++i)
+        t.push_back({uint8_t(i * 3 + 1), uint8_t(i * 3 + 1), uint8_t(i * 3 + 1)});
     return t;
 }
 
@@ -91,7 +93,7 @@ TEST(BitmapRead, IndexedFormsMapToImageBytes) {
         std::vector<std::vector<int>> expected;
     };
     std::vector<Case> cases;
-    {   // 4-bit, 12-byte header, 3-byte colour entries; rows bottom-up, padded to 4 bytes
+    {  // 4-bit, 12-byte header, 3-byte colour entries; rows bottom-up, padded to 4 bytes
         Bmp b;
         b.headersize = 12;
         b.bits = 4;
@@ -100,7 +102,7 @@ TEST(BitmapRead, IndexedFormsMapToImageBytes) {
         b.pixels = {0x01, 0x20, 0, 0, 0xFE, 0xD0, 0, 0};
         cases.push_back({"12-byte header", b, {{25, 24, 23}, {10, 11, 12}}});
     }
-    {   // no file header: the information header is the first byte; 4 colours used
+    {  // no file header: the information header is the first byte; 4 colours used
         Bmp b;
         b.fileheader = false;
         b.colorsused = 4;
@@ -108,18 +110,18 @@ TEST(BitmapRead, IndexedFormsMapToImageBytes) {
         b.pixels = {0, 1, 2, 3, 3, 2, 1, 9};  // 9 is beyond the table: palette entry 0
         cases.push_back({"no file header", b, {{13, 12, 11, 10}, {10, 11, 12, 13}}});
     }
-    {   // 1 bit per pixel
+    {  // 1 bit per pixel
         Bmp b;
         b.bits = 1;
         b.width = 10;
         b.table = {{0, 0, 0}, {255, 255, 255}};
         b.pixels = {0b10100000, 0b01000000, 0, 0, 0b11111111, 0b11000000, 0, 0};
-        cases.push_back({"1 bit",
-                         b,
-                         {{11, 11, 11, 11, 11, 11, 11, 11, 11, 11},
-                          {11, 10, 11, 10, 10, 10, 10, 10, 10, 11}}});
+        cases.push_back(
+            {"1 bit",
+             b,
+             {{11, 11, 11, 11, 11, 11, 11, 11, 11, 11}, {11, 10, 11, 10, 10, 10, 10, 10, 10, 11}}});
     }
-    {   // a negative height: rows top-down
+    {  // a negative height: rows top-down
         Bmp b;
         b.height = -2;
         b.colorsused = 2;
@@ -127,7 +129,7 @@ TEST(BitmapRead, IndexedFormsMapToImageBytes) {
         b.pixels = {0, 0, 0, 0, 1, 1, 1, 1};
         cases.push_back({"top-down", b, {{10, 10, 10, 10}, {11, 11, 11, 11}}});
     }
-    {   // RLE8 with the image-size field 0: the data runs to the end of the file
+    {  // RLE8 with the image-size field 0: the data runs to the end of the file
         Bmp b;
         b.compression = kBiRle8;
         b.colorsused = 3;
@@ -135,7 +137,7 @@ TEST(BitmapRead, IndexedFormsMapToImageBytes) {
         b.pixels = {4, 1, 0, 0, 0, 2, 1, 0, 2, 2, 0, 1};
         cases.push_back({"RLE8 without size", b, {{10, 12, 12, 10}, {11, 11, 11, 11}}});
     }
-    {   // RLE4 with its size
+    {  // RLE4 with its size
         Bmp b;
         b.bits = 4;
         b.compression = kBiRle4;
@@ -176,7 +178,7 @@ TEST(BitmapRead, TrueColourGivesTheCubeAndNearestColours) {
         t.bits = bits;
         t.width = 1;
         t.height = 1;
-        t.pixels = bits == 16 ? std::vector<uint8_t>{0x00, 0x7C, 0, 0}    // red 31 -> 255
+        t.pixels = bits == 16 ? std::vector<uint8_t>{0x00, 0x7C, 0, 0}  // red 31 -> 255
                               : std::vector<uint8_t>{0, 0, 255, 0};
         Palettes q;
         const BitmapPicture r = decodebitmap(t.bytes(), q, false);
@@ -210,18 +212,45 @@ TEST(BitmapRead, HostileHeadersAreRefused) {
     add("most negative height", [](Bmp& b) { b.height = INT32_MIN; });
     add("2 bits per pixel", [](Bmp& b) { b.bits = 2; });
     add("bit fields", [](Bmp& b) { b.compression = 3; });
-    add("RLE8 with 4 bits", [](Bmp& b) { b.compression = kBiRle8; b.bits = 4; });
-    add("top-down RLE", [](Bmp& b) { b.compression = kBiRle8; b.height = -2; });
-    add("300 colours", [](Bmp& b) { b.colorsused = 300; b.table = greys(300); });
-    add("colour count beyond the file", [](Bmp& b) { b.colorsused = 256; b.table.resize(20); b.pixels.clear(); });
-    add("pixel data missing", [](Bmp& b) { b.pixels.resize(5); }, true);
-    add("image size beyond the file", [](Bmp& b) { b.imagesize = 0xFFFFFFF0u; }, true);
-    add("data offset beyond the file", [](Bmp& b) { b.offsetdelta = 1 << 30; }, true);
-    add("image size too small", [](Bmp& b) { b.imagesize = 4; }, true);
-    add("RLE overruns the image",
-        [](Bmp& b) { b.compression = kBiRle8; b.pixels = {9, 1, 0, 1}; }, true);
-    add("RLE past the last row",
-        [](Bmp& b) { b.compression = kBiRle8; b.pixels = {0, 0, 0, 0, 1, 1, 0, 1}; }, true);
+    add("RLE8 with 4 bits", [](Bmp& b) {
+        b.compression = kBiRle8;
+        b.bits = 4;
+    });
+    add("top-down RLE", [](Bmp& b) {
+        b.compression = kBiRle8;
+        b.height = -2;
+    });
+    add("300 colours", [](Bmp& b) {
+        b.colorsused = 300;
+        b.table = greys(300);
+    });
+    add("colour count beyond the file", [](Bmp& b) {
+        b.colorsused = 256;
+        b.table.resize(20);
+        b.pixels.clear();
+    });
+    add(
+        "pixel data missing", [](Bmp& b) { b.pixels.resize(5); }, true);
+    add(
+        "image size beyond the file", [](Bmp& b) { b.imagesize = 0xFFFFFFF0u; }, true);
+    add(
+        "data offset beyond the file", [](Bmp& b) { b.offsetdelta = 1 << 30; }, true);
+    add(
+        "image size too small", [](Bmp& b) { b.imagesize = 4; }, true);
+    add(
+        "RLE overruns the image",
+        [](Bmp& b) {
+            b.compression = kBiRle8;
+            b.pixels = {9, 1, 0, 1};
+        },
+        true);
+    add(
+        "RLE past the last row",
+        [](Bmp& b) {
+            b.compression = kBiRle8;
+            b.pixels = {0, 0, 0, 0, 1, 1, 0, 1};
+        },
+        true);
     for (const Case& c : cases) {
         Palettes p;
         const std::vector<uint8_t> file = c.bmp.bytes();
@@ -383,28 +412,33 @@ std::string run(const std::string& cmd) {
 }
 
 TEST(BitmapFiles, OutsideReaderSeesSizeAndColours) {
-    if (!havetool("identify") || !havetool("convert")) GTEST_SKIP() << "ImageMagick is not installed";
+    if (!havetool("identify") || !havetool("convert"))
+        GTEST_SKIP() << "ImageMagick is not installed";
     TempDir dir;
     struct Case {
         int colors;
         bool rgb;
         const char* name;
     };
-    const Case cases[] = {{236, false, "rle8.bmp"}, {236, true, "raw8.bmp"}, {16, false, "rle4.bmp"}};
+    const Case cases[] = {
+        {236, false, "rle8.bmp"}, {236, true, "raw8.bmp"}, {16, false, "rle4.bmp"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Palettes p(c.colors);
         showpalette(p, 3);
         Image8 image(45, 17);
         for (int y = 0; y < 17; ++y)
-            for (int x = 0; x < 45; ++x) image.setindex(x, y, (x / 4 + 3 * y) % (c.colors == 16 ? 16 : 236));
+            for (int x = 0; x < 45; ++x)
+                image.setindex(x, y, (x / 4 + 3 * y) % (c.colors == 16 ? 16 : 236));
         image.setbyte(44, 16, 251);  // a reserved colour: FFFF00
         if (c.colors == 16) image.setindex(44, 16, 15);
         const fs::path bmp = dir / c.name;
         ASSERT_TRUE(writebitmap(bmp, image, p, c.rgb));
         EXPECT_EQ(run("identify -format '%w %h' '" + bmp.string() + "'"), "45 17") << c.name;
         const fs::path ppm = dir / (std::string(c.name) + ".ppm");
-        ASSERT_EQ(std::system(("convert '" + bmp.string() + "' -depth 8 '" + ppm.string() + "'").c_str()), 0);
+        ASSERT_EQ(
+            std::system(("convert '" + bmp.string() + "' -depth 8 '" + ppm.string() + "'").c_str()),
+            0);
         int w = 0, h = 0;
         std::vector<uint8_t> rgb;
         ASSERT_TRUE(readppm(ppm, w, h, rgb)) << c.name;

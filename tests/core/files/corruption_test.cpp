@@ -26,7 +26,8 @@ std::vector<uint8_t> mutate(std::vector<uint8_t> b, std::mt19937& rng, size_t he
     auto pick = [&](size_t n) { return n == 0 ? 0 : static_cast<size_t>(rng() % n); };
     switch (rng() % 5) {
         case 0:
-            for (int i = 1 + rng() % 8; i > 0 && !b.empty(); --i) b[pick(b.size())] ^= 1 << (rng() % 8);
+            for (int i = 1 + rng() % 8; i > 0 && !b.empty(); --i)
+                b[pick(b.size())] ^= 1 << (rng() % 8);
             break;
         case 1:
             b.resize(pick(b.size() + 1));
@@ -39,15 +40,17 @@ std::vector<uint8_t> mutate(std::vector<uint8_t> b, std::mt19937& rng, size_t he
             break;
         }
         case 3: {
-            static constexpr uint32_t kExtremes[] = {0, 1, 0xFF, 0xFFFF, 0x7FFFFFFF, 0x80000000u,
-                                                     0xFFFFFFFFu, 257, 65536, 12, 40};
+            static constexpr uint32_t kExtremes[] = {
+                0, 1, 0xFF, 0xFFFF, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu, 257, 65536, 12, 40};
             const size_t at = pick(std::min(headerbytes, b.size()));
             const uint32_t v = kExtremes[rng() % std::size(kExtremes)];
-            for (size_t i = 0; i < 4 && at + i < b.size(); ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+            for (size_t i = 0; i < 4 && at + i < b.size(); ++i)
+                b[at + i] = static_cast<uint8_t>(v >> (8 * i));
             break;
         }
         default:
-            for (int i = 0; i < 32 && !b.empty(); ++i) b[pick(b.size())] = static_cast<uint8_t>(rng());
+            for (int i = 0; i < 32 && !b.empty(); ++i)
+                b[pick(b.size())] = static_cast<uint8_t>(rng());
             break;
     }
     return b;
@@ -66,7 +69,8 @@ std::vector<std::vector<uint8_t>> seedbitmaps() {
         Palettes p(colors);
         Image8 image(23, 13);
         for (int y = 0; y < 13; ++y)
-            for (int x = 0; x < 23; ++x) image.setindex(x, y, (x / 5 + y * 3) % (colors == 16 ? 16 : 236));
+            for (int x = 0; x < 23; ++x)
+                image.setindex(x, y, (x / 5 + y * 3) % (colors == 16 ? 16 : 236));
         seeds.push_back(joined(makebitmap(image, p, false)));
         seeds.push_back(joined(makebitmap(image, p, true)));
     }

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 // A fresh directory, removed with everything in it when the test ends.
 class TempDir {
-public:
+  public:
     TempDir() {
         const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = "fylex-";
@@ -58,7 +58,7 @@ public:
         return out;
     }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -73,7 +73,8 @@ inline void spit(const fs::path& p, const std::vector<uint8_t>& bytes) {
     std::error_code ec;
     fs::remove(p, ec);
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // Gives slot k of the session a figure that differs from the other slots in many fields,

@@ -1,3 +1,5 @@
+#include "files/functionfile.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -6,7 +8,6 @@
 
 #include "figure/figureops.h"
 #include "files/binio.h"
-#include "files/functionfile.h"
 #include "filetestutil.h"
 
 namespace fylex {
@@ -268,7 +269,8 @@ TEST(FunctionFileLoad, ContinueflagClearedForAnotherImageSize) {
         ASSERT_TRUE(savefunction(s, dir / "C.FY"));
         Session t(c.loadw, c.loadh);
         ASSERT_TRUE(loadfunction(t, dir / "C.FY"));
-        EXPECT_EQ(t.fig.continueflag, c.expected) << c.savew << "->" << c.loadw << " 3d " << c.plot3d;
+        EXPECT_EQ(t.fig.continueflag, c.expected)
+            << c.savew << "->" << c.loadw << " 3d " << c.plot3d;
         EXPECT_EQ(t.figures[0].i16(rec::continueflag), c.expected);
     }
     // A one-record file has no size words: the check is skipped.
@@ -346,7 +348,7 @@ TEST(FunctionFileLoad, SharedOptionsComeFromTheFirstFileOfTheRun) {
     EXPECT_EQ(s.sharedloaded, 1);
     EXPECT_EQ(s.sharedlock, 0);
     ASSERT_TRUE(loadfunction(s, dir / "B.FY"));
-    EXPECT_EQ(s.fig.cr, 1.0);  // the figure is the new one ...
+    EXPECT_EQ(s.fig.cr, 1.0);       // the figure is the new one ...
     EXPECT_EQ(s.fig.alertflag, 0);  // ... the options are those of the first file
     EXPECT_EQ(s.fig.warnflag, 0);
     EXPECT_EQ(s.fig.backupflag, 0);
@@ -384,7 +386,7 @@ TEST(FunctionFileLoad, SmallerBitmapIsDrawnTopLeftOnWhite) {
 // Saves with the process's file-size limit set so that writing fails part-way: the file
 // that was there must survive intact and no stray file may be left behind.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
         ::getrlimit(RLIMIT_FSIZE, &old_);
@@ -397,7 +399,7 @@ public:
         ::signal(SIGXFSZ, old_handler_);
     }
 
-private:
+  private:
     rlimit old_{};
     sighandler_t old_handler_;
 };

@@ -1,6 +1,7 @@
+#include "files/palettefile.h"
+
 #include <gtest/gtest.h>
 
-#include "files/palettefile.h"
 #include "filetestutil.h"
 
 namespace fylex {
@@ -31,7 +32,8 @@ TEST(PaletteFile, SaveWritesMagicAndAllBlocks) {
     ASSERT_TRUE(savepalettes(p, dir / "COLORS.FY"));  // written as COLORS.pl
     const std::vector<uint8_t> b = slurp(dir / "COLORS.pl");
     ASSERT_EQ(b.size(), 21509u);
-    EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 5), (std::vector<uint8_t>{'F', 'Y', 'A', 'L', 0}));
+    EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 5),
+              (std::vector<uint8_t>{'F', 'Y', 'A', 'L', 0}));
     EXPECT_EQ(std::vector<uint8_t>(b.end() - 4, b.end()), (std::vector<uint8_t>{1, 2, 3, 4}));
     EXPECT_EQ(b[5 + 1024 * 3 + 4 * 7], p.palettedata[3][7].red);
 

@@ -1,7 +1,8 @@
+#include "files/pngexport.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include "files/pngexport.h"
 #include "filetestutil.h"
 
 namespace fylex {

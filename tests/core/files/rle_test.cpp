@@ -1,10 +1,10 @@
+#include "files/rle.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
-
-#include "files/rle.h"
 
 namespace fylex {
 namespace {
@@ -19,16 +19,16 @@ std::vector<std::vector<int>> picture(const IndexCanvas& c) {
 
 TEST(Rle8, HandMadeStream) {
     const std::vector<uint8_t> data = {
-        3, 5,                    // bottom row: run of three 5s
-        0, 3, 1, 2, 3, 0,        // three literal pixels, padded to a 16-bit boundary
-        0, 0,                    // end of line
-        0, 2, 2, 0,              // delta: two to the right, same row
-        2, 9,                    // run of two 9s
-        0, 0,                    // end of line
-        0, 4, 7, 8, 9, 10,       // four literal pixels, no padding needed
-        2, 4,                    // run
-        0, 1,                    // end of bitmap
-        9, 9,                    // never read
+        3, 5,               // bottom row: run of three 5s
+        0, 3, 1, 2, 3, 0,   // three literal pixels, padded to a 16-bit boundary
+        0, 0,               // end of line
+        0, 2, 2, 0,         // delta: two to the right, same row
+        2, 9,               // run of two 9s
+        0, 0,               // end of line
+        0, 4, 7, 8, 9, 10,  // four literal pixels, no padding needed
+        2, 4,               // run
+        0, 1,               // end of bitmap
+        9, 9,               // never read
     };
     IndexCanvas c(6, 3);
     std::string why;
@@ -49,12 +49,12 @@ TEST(Rle8, DeltaAcrossRowsAndMissingEndOfBitmap) {
 
 TEST(Rle4, HandMadeStream) {
     const std::vector<uint8_t> data = {
-        4, 0x12,                   // bottom row: 1 2 1 2
-        0, 3, 0x34, 0x50,          // three literal nibbles in two bytes (no padding)
-        0, 0,                      // end of line
-        0, 5, 0x67, 0x89, 0xA0, 0, // five literal nibbles in three bytes, padded
-        0, 2, 1, 0,                // delta one to the right
-        1, 0xB0,                   // a single pixel
+        4, 0x12,                       // bottom row: 1 2 1 2
+        0, 3,    0x34, 0x50,           // three literal nibbles in two bytes (no padding)
+        0, 0,                          // end of line
+        0, 5,    0x67, 0x89, 0xA0, 0,  // five literal nibbles in three bytes, padded
+        0, 2,    1,    0,              // delta one to the right
+        1, 0xB0,                       // a single pixel
         0, 1,
     };
     IndexCanvas c(7, 2);
@@ -89,7 +89,8 @@ TEST(Rle, MalformedStreamsAreRejected) {
     for (const Case& c : cases) {
         IndexCanvas canvas(4, 2);
         std::string why;
-        const bool ok = c.nibbles ? decoderle4(c.data, canvas, &why) : decoderle8(c.data, canvas, &why);
+        const bool ok =
+            c.nibbles ? decoderle4(c.data, canvas, &why) : decoderle8(c.data, canvas, &why);
         EXPECT_FALSE(ok) << c.what;
         EXPECT_FALSE(why.empty()) << c.what;
     }
@@ -112,13 +113,15 @@ std::vector<uint8_t> rows(int width, int height, int maxvalue, unsigned seed) {
         const size_t n = std::min(v.size() - i, static_cast<size_t>(1 + rng() % 300));
         const uint8_t value = static_cast<uint8_t>(rng() % (maxvalue + 1));
         for (size_t k = 0; k < n; ++k, ++i)
-            v[i] = kind == 0 ? value : static_cast<uint8_t>((kind == 1 ? rng() : k / 2) % (maxvalue + 1));
+            v[i] = kind == 0 ? value
+                             : static_cast<uint8_t>((kind == 1 ? rng() : k / 2) % (maxvalue + 1));
     }
     return v;
 }
 
 TEST(Rle, EncodedRowsDecodeToThemselves) {
-    const std::pair<int, int> sizes[] = {{1, 1}, {2, 3}, {7, 5}, {255, 2}, {256, 2}, {300, 4}, {601, 3}};
+    const std::pair<int, int> sizes[] = {{1, 1},   {2, 3},   {7, 5},  {255, 2},
+                                         {256, 2}, {300, 4}, {601, 3}};
     for (bool nibbles : {false, true}) {
         for (auto [w, h] : sizes) {
             const std::vector<uint8_t> in = rows(w, h, nibbles ? 15 : 255, w * 31 + h);
@@ -130,7 +133,8 @@ TEST(Rle, EncodedRowsDecodeToThemselves) {
             for (int row = 0; row < h; ++row)
                 for (int x = 0; x < w; ++x)
                     ASSERT_EQ(c.at(x, h - 1 - row), in[static_cast<size_t>(row) * w + x])
-                        << (nibbles ? "RLE4 " : "RLE8 ") << w << "x" << h << " at " << x << "," << row;
+                        << (nibbles ? "RLE4 " : "RLE8 ") << w << "x" << h << " at " << x << ","
+                        << row;
         }
     }
 }

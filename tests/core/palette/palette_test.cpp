@@ -1,9 +1,9 @@
+#include "palette/palette.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <tuple>
-
-#include "palette/palette.h"
 
 namespace fylex {
 namespace {
@@ -22,8 +22,11 @@ void expectfit(const PaletteBlock& b) {
 }
 
 TEST(BuiltinPalettes, KeyEntriesAndFixedTail) {
-    struct Key { int palette, entry; uint32_t rgb; };
-    const Key keys[] = {{0, 0, 0xFFFFFE},   {0, 16, 0x00009D},  {0, 235, 0xFEFFFF},
+    struct Key {
+        int palette, entry;
+        uint32_t rgb;
+    };
+    const Key keys[] = {{0, 0, 0xFFFFFE},   {0, 16, 0x00009D},   {0, 235, 0xFEFFFF},
                         {5, 93, 0xFB00E5},  {10, 233, 0x0C1010}, {11, 170, 0xFFFFFF},
                         {16, 55, 0xFFFF00}, {19, 157, 0x040000}, {20, 235, 0x0F0605}};
     for (const Key& k : keys) {
@@ -130,7 +133,7 @@ TEST(Palettes, ShowResetsShownAndPreviousPalette) {
     p.livepalette[13][7] = {4, 5, 6, 1};
     EXPECT_TRUE(showpalette(p, 13));
     EXPECT_EQ(p.curpalette, 13);
-    EXPECT_EQ(p.livepalette[0][5], stored0);                 // the previous one reset
+    EXPECT_EQ(p.livepalette[0][5], stored0);                // the previous one reset
     EXPECT_EQ(p.livepalette[13][7], p.palettedata[13][7]);  // the new one reset
 
     // Palette 10 without a live palette: nothing at all happens.
@@ -197,7 +200,10 @@ TEST(BitmapPalette, RgbBitmapGivesColourCube) {
 TEST(BitmapPalette, Refusals) {
     Palettes p;
     ASSERT_TRUE(bitmappalette(p, BitmapColors{24, 0, {}}));
-    struct Case { BitmapColors c; const char* what; };
+    struct Case {
+        BitmapColors c;
+        const char* what;
+    };
     const Case cases[] = {
         {{8, 0, {}}, "no colours and fewer than 16 bits"},
         {{8, 300, std::vector<Rgb>(300)}, "more than 256 colours"},
