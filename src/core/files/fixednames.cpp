@@ -1,8 +1,11 @@
 #include "files/fixednames.h"
 
 #include "files/functionfile.h"
+#include "files/palettefile.h"
 
 namespace fylex {
+
+void loadtitlepalettes(Palettes& palettes) { loadpalettes(palettes, kTitlePaletteFile); }
 
 FileStatus writebackup(Session& s, PlotHost& host) {
     FileStatus r = savefunction(s, kBackupFile);

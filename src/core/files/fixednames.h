@@ -4,6 +4,7 @@
 
 #include "figure/session.h"
 #include "files/filestatus.h"
+#include "palette/palette.h"
 #include "platform/host.h"
 
 namespace fylex {
@@ -14,6 +15,11 @@ inline constexpr const char* kTempplotFile = "tempplot.fy";        // key S save
 inline constexpr const char* kFunctionParamsFile = "function.fy";  // keys F and R, parameters only
 inline constexpr const char* kTitleFile = "title.fy";              // loaded at start-up
 inline constexpr const char* kTitlePaletteFile = "title.pl";       // loaded at start-up
+
+// Loads "title.pl" from the current directory into the palettes, as the start-up does
+// once the palettes are built. A missing or damaged file is ignored (a damaged one may
+// still have replaced the blocks it held).
+void loadtitlepalettes(Palettes& palettes);
 
 // Saves the session as "backup.fy". On failure it beeps and shows "Problem with disk
 // read/write." with the caption "I/O Error: " and the error code.
