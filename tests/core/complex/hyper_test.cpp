@@ -69,8 +69,8 @@ TEST(Hyper, PlaneNumbersBehaveAsComplexNumbers) {
     for (const Case& c : cases) {
         const HyperComplex got = c.h(ctx, {z.re, z.im, 0.0, 0.0});
         const Complex want = c.c(ctx, z);
-        EXPECT_TRUE(testutil::samebits(got, HyperComplex{want.re, want.im, 0.0, 0.0}) ||
-                    closeto(got, {want.re, want.im, 0.0, 0.0}, 1e-15))
+        // Both projections equal z, so the halves recombine exactly.
+        EXPECT_TRUE(testutil::samebits(got, HyperComplex{want.re, want.im, 0.0, 0.0}))
             << c.name << ": " << got;
     }
 }
