@@ -70,10 +70,10 @@ void MainWindow::letterkey(QChar c) {
     switch (c.unicode()) {
     case 'B': backgroundframe(); break;
     case 'C': clearsector(); break;
-    case 'F':
-    case 'S':
-    case 'R':
-    case 'Q': notavailable("Quick save and load (F, S, R, Q)"); break;
+    case 'F': quicksave(true); break;
+    case 'S': quicksave(false); break;
+    case 'R': quickload(true); break;
+    case 'Q': quickload(false); break;
     case 'O': startmode(MouseTracker::Mode::Rotate, false); break;
     case 'P': startmode(MouseTracker::Mode::PickPoint, false); break;
     case 'Z':

@@ -150,17 +150,6 @@ void MainWindow::buildwindow() {
     });
 }
 
-void MainWindow::startup(const QString& startfile) {
-    // Until the function files can be read, every start uses the built-in figure; the
-    // start-up palette is palette 0.
-    (void)startfile;
-    setstartupdefaults(*session_);
-    session_->changed = false;
-    display_->copyall(session_->image);
-    updatecolors();
-    updatetitle();
-}
-
 PictureWindow* MainWindow::picture() const { return picture_.data(); }
 HelpViewer* MainWindow::help() const { return help_.data(); }
 
@@ -179,17 +168,14 @@ void MainWindow::updatetitle() {
 
 void MainWindow::updatecolors() { display_->setcolortable(colortable(palettes())); }
 
-MsgResult MainWindow::ask(const std::string& text, MsgButtons buttons, MsgIcon icon) {
-    return prompter_(text, session_->title, buttons, icon);
+MsgResult MainWindow::ask(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                          const std::string& caption) {
+    return prompter_(text, caption.empty() ? session_->title : caption, buttons, icon);
 }
 
 void MainWindow::beep() {
     ++beeps_;
     QApplication::beep();
-}
-
-void MainWindow::notavailable(const QString& what) {
-    status_->setText(what + " -- not available yet");
 }
 
 void MainWindow::showhelp(int topic) {

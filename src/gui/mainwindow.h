@@ -15,6 +15,7 @@
 
 #include "engine/plot.h"
 #include "figure/session.h"
+#include "files/filestatus.h"
 #include "mousemodes.h"
 #include "platform/host.h"
 
@@ -76,9 +77,9 @@ private:
     void updatetitle();
     void updatecolors();
     bool palettekeypress(QKeyEvent* event);
-    MsgResult ask(const std::string& text, MsgButtons buttons, MsgIcon icon);
+    MsgResult ask(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                  const std::string& caption = {});
     void beep();
-    void notavailable(const QString& what);
     void showhelp(int topic);
     void setmenuvisible(bool on);
 
@@ -89,6 +90,11 @@ private:
     void exitcommand();
     void about();
     void switchto(int slot);
+
+    // mainfiles.cpp (startup above)
+    void fileerror(const FileStatus& st);
+    void quicksave(bool paramsonly);
+    void quickload(bool paramsonly);
 
     // mainplot.cpp
     void startplot(bool fresh);

@@ -1,8 +1,11 @@
 // Test entry point for the GUI tests: one QApplication for all of them, offscreen
-// unless the caller chose a platform.
+// unless the caller chose a platform, run in an empty folder of its own so that the
+// start-up files and the quick-save keys meet no stray files.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <clocale>
 
 int main(int argc, char** argv) {
@@ -10,5 +13,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    QTemporaryDir dir;
+    if (!dir.isValid() || !QDir::setCurrent(dir.path())) return 2;
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 // the palette keys, the letter keys, the mouse modes and the picture window.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMenuBar>
 
 #include "commands.h"
@@ -142,6 +143,7 @@ TEST(PaletteKeys, CycleAndChoose) {
 }
 
 TEST(LetterKeys, OnlyUpperCase) {
+    QFile::remove("tempplot.fy");
     TestWindow t;
     Session& s = t.w.session();
     t.plot(cmd::NewPlot);
@@ -149,14 +151,43 @@ TEST(LetterKeys, OnlyUpperCase) {
     QTest::keyClick(&t.w.view(), 'c');  // "c": nothing
     EXPECT_EQ(s.image, plotted);
     QTest::keyClick(&t.w.view(), 's');  // "s": no quick save
-    EXPECT_EQ(t.w.statusline().string(), kIdleString);
-    EXPECT_FALSE(t.w.statusline().text().contains("not available"));
+    EXPECT_FALSE(QFile::exists("tempplot.fy"));
 
     QTest::keyClick(&t.w.view(), 'S');
-    EXPECT_TRUE(t.w.statusline().text().contains("not available yet"));
+    EXPECT_TRUE(QFile::exists("tempplot.fy"));
+    EXPECT_TRUE(QFile::exists("tempplot.bmp"));
     QTest::keyClick(&t.w.view(), 'C');  // "C" clears the area
     EXPECT_EQ(s.image, Image8(s.horzx, s.verty));
     EXPECT_EQ(t.w.display().snapshot(), s.image);
+
+    // "Q" brings back the saved picture and figure, shown through its own palette.
+    s.fig.iterations = 999;
+    QTest::keyClick(&t.w.view(), 'Q');
+    EXPECT_TRUE(t.prompts.empty());
+    EXPECT_EQ(s.image, plotted);
+    EXPECT_EQ(t.w.display().snapshot(), plotted);
+    EXPECT_NE(s.fig.iterations, 999);
+    EXPECT_EQ(t.w.palettes().curpalette, 10);
+    EXPECT_FALSE(s.changed);
+}
+
+TEST(LetterKeys, QuickParameterFile) {
+    QFile::remove("function.fy");
+    TestWindow t;
+    Session& s = t.w.session();
+    QTest::keyClick(&t.w.view(), 'R');  // nothing saved yet: an error, nothing changes
+    ASSERT_EQ(t.prompts.size(), 1u);
+    EXPECT_EQ(t.prompts[0].caption, "I/O Error");
+    s.fig.iterations = 321;
+    s.fig.limitflag = 8;
+    QTest::keyClick(&t.w.view(), 'F');
+    EXPECT_TRUE(QFile::exists("function.fy"));
+    s.fig.iterations = 50;
+    s.fig.limitflag = 2;
+    QTest::keyClick(&t.w.view(), 'R');
+    EXPECT_EQ(s.fig.iterations, 321);
+    EXPECT_TRUE(t.w.menus().checked(253));  // the menu follows the loaded figure
+    EXPECT_EQ(t.prompts.size(), 1u);
 }
 
 TEST(ZoomModes, ZoomBoxKeepsItsShapeAndPlots) {
