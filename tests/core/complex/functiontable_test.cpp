@@ -86,6 +86,25 @@ TEST(FunctionTable, ThisProgramsSecondDerivativeRows) {
                         csub(cneg(ccube(sech)), cmul(sech, csqr(tanh)))));
 }
 
+TEST(FunctionTable, InverseFunctionSecondDerivativeRowsAtOneHalf) {
+    // At w = 0.5: 1 - w^2 = 0.75, 1 + w^2 = 1.25, w^2 - 1 = -0.75 (whose root is i.sqrt(0.75)).
+    const double a = 1.0 / std::sqrt(0.75);
+    const double b = 1.0 / std::sqrt(1.25);
+    struct Case {
+        int n;
+        Complex expected;
+    };
+    const std::vector<Case> cases = {
+        {25, {-a, 0.0}},         {26, {-b, 0.0}},        {27, {a, 0.0}},
+        {28, {0.0, a}},          {29, {-0.8, 0.0}},      {30, {-1.0 / 0.75, 0.0}},
+        {31, {0.8, 0.0}},        {32, {-1.0 / 0.75, 0.0}},
+    };
+    for (const Case& c : cases) {
+        MathContext ctx = tablecontext();
+        EXPECT_TRUE(closeto(fnderiv2(ctx, {0.5, 0.0}, c.n), c.expected, 1e-15)) << c.n;
+    }
+}
+
 TEST(FunctionTable, RowNineFollowsTheIntegralityOfArglimit) {
     const Complex w{0.7, 0.4};
     MathContext whole = tablecontext(1.0);
