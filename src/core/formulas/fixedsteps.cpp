@@ -5,21 +5,13 @@
 #include "complex/arithmetic.h"
 #include "complex/elementary.h"
 #include "engine/plotter.h"
+#include "formulas/stephelpers.h"
 #include "formulas/steps.h"
 
 namespace fylex::steps {
 namespace {
 
 constexpr double kE = 2.718281828;
-
-Complex zof(const Plotter& p) { return {p.o.zreal, p.o.zimag}; }
-Complex cof(const Plotter& p) { return {p.o.creal, p.o.cimag}; }
-Complex znof(const Plotter& p) { return {p.o.oldreal, p.o.oldimag}; }
-void put(Plotter& p, Complex w) {
-    p.o.newreal = w.re;
-    p.o.newimag = w.im;
-}
-Complex addre(Complex a, double r) { return {a.re + r, a.im}; }
 
 // (z/e)^z * w^(1/2) + c, shared by c6 (w = 2 pi z) and d1 (w = 2 pi / z).
 Complex stirling(Plotter& p, Complex w) {
@@ -87,17 +79,15 @@ void p7(Plotter& p) {
     }
 }
 
-void p8(Plotter& p) {
-    const double x = p.o.zreal, y = p.o.zimag;
-    const double j = p.o.creal, k = p.o.cimag;
-    if (x > 0) {
-        put(p, {x * x - y * y - 1, 2 * x * y});
-    } else if (isintegral(p.f.arglimit)) {
-        put(p, {x * x + j * x - y * y - 1, 2 * x * y + k * x});
-    } else {
-        put(p, {x * x + j * x - y * y - 1, 2 * x * y + k * y});
-    }
+Complex maps::p8(Complex z, Complex c, double arglimit) {
+    const double x = z.re, y = z.im;
+    const double j = c.re, k = c.im;
+    if (x > 0) return {x * x - y * y - 1, 2 * x * y};
+    if (isintegral(arglimit)) return {x * x + j * x - y * y - 1, 2 * x * y + k * x};
+    return {x * x + j * x - y * y - 1, 2 * x * y + k * y};
 }
+
+void p8(Plotter& p) { put(p, maps::p8(zof(p), cof(p), p.f.arglimit)); }
 
 void r1(Plotter& p) {
     const Complex z = zof(p);
@@ -205,15 +195,13 @@ void d0(Plotter& p) {
 
 void d1(Plotter& p) { put(p, stirling(p, cdiv(p.m, {kTwoPi, 0.0}, zof(p)))); }
 
-void d4(Plotter& p) {
-    const Complex z2 = csqrz(p.m, zof(p));
-    put(p, {std::fabs(z2.re - p.o.creal), z2.im - p.o.cimag});
-}
+Complex maps::d4(Complex z2, Complex c) { return {std::fabs(z2.re - c.re), z2.im - c.im}; }
 
-void d5(Plotter& p) {
-    const Complex z2 = csqrz(p.m, zof(p));
-    put(p, {std::fabs(z2.re) - p.o.creal, z2.im - p.o.cimag});
-}
+Complex maps::d5(Complex z2, Complex c) { return {std::fabs(z2.re) - c.re, z2.im - c.im}; }
+
+void d4(Plotter& p) { put(p, maps::d4(csqrz(p.m, zof(p)), cof(p))); }
+
+void d5(Plotter& p) { put(p, maps::d5(csqrz(p.m, zof(p)), cof(p))); }
 
 void placeholder(Plotter& p) { put(p, {0.0, 0.0}); }
 

@@ -17,6 +17,7 @@ struct Plotter;
 struct Complex;
 
 using StepFn = void (*)(Plotter&);
+using CountFn = int (*)(const Plotter&);
 
 enum class Family { Fixed, Selectable, Newton, Hyper, Piecewise, Frame };
 
@@ -26,11 +27,13 @@ enum StepFlag : uint32_t {
     kNewtonEnd = 1u << 1,      // phase 6: the Newton epilogue
     kDefaultNewton = 1u << 2,  // Default Function mode sets newflag = 2
     kDefaultRenorm = 1u << 3,  // Default Function mode sets qflag = 2
-    kNoRenorm = 1u << 4,       // no Renormalize hook
+    kNoRenorm = 1u << 4,       // no Renormalize hook in the complex step
     kHRenorm = 1u << 5,        // the hook uses the hypercomplex old value
     kMagnet = 1u << 6,         // p6, s8: the hook runs whatever qflag is, unless Newton is on
     kAlwaysHyper = 1u << 7,    // always the hypercomplex step
     kNoFrame = 1u << 8,        // placeholders and the sphere entry: no frame at all
+    kNoHyperRenorm = 1u << 9,  // no Renormalize hook in the hypercomplex step
+    kHyperRenormFraction = 1u << 10,  // hypercomplex hook only while Limit is not integral
 };
 
 struct StepInfo {
@@ -40,8 +43,13 @@ struct StepInfo {
     Family family;
     uint32_t flags;
     int attractors;      // attractor count set by the Newton epilogue; 0 leaves it alone
-    StepFn step;         // phase 4; nullptr while the type is not built
-    StepFn hyperstep;    // the hypercomplex variant; nullptr when there is none (yet)
+    StepFn step;         // phase 4; nullptr for the types that only iterate hz, and entry 51
+    StepFn hyperstep;    // the hypercomplex variant; nullptr when there is none
+    // Newton epilogue of a converged orbit: stores the roots or names the root reached;
+    // nullptr sets attractor = 1. Only the complex step uses it.
+    StepFn identify = nullptr;
+    // The attractor count when it depends on the figure (s5, s9); overrides `attractors`.
+    CountFn countof = nullptr;
 };
 
 inline constexpr int kStepCount = 101;
@@ -49,8 +57,9 @@ inline constexpr int kStepCount = 101;
 // The entry of type n (1..101).
 const StepInfo& stepinfo(int n);
 
-// True when the type can run: built, and when `hyper` is set, with a hypercomplex
-// variant (or none is needed).
+// True when the type can run: with `hyper` set (or for the types that always iterate hz)
+// it needs a hypercomplex variant, except d7 and d8, which have none and run their plain
+// step. Entry 51 and numbers outside 1..101 cannot run.
 bool stepavailable(int n, bool hyper);
 
 // Runs the step of type n with its frame.

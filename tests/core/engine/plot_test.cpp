@@ -223,11 +223,9 @@ TEST(Plot, UnbuiltFeaturesAreRefusedWithAMessage) {
         const char* what;
         void (*set)(Figure&);
     } cases[] = {
-        {"typed formula", [](Figure& f) { f.z = "z=z*z+c"; }},
-        {"unbuilt type", [](Figure& f) { f.z = "p9; fn(z)-cfn(z)"; }},
-        {"type 9", [](Figure& f) { f.code1 = 9; }},
+        {"decomposition", [](Figure& f) { f.preflag = 1; }},
         {"3D", [](Figure& f) { f.plot3d = 1; }},
-        {"hypercomplex", [](Figure& f) { f.cj = 0.5; }},
+        {"orbit traps", [](Figure& f) { f.epflag = 1; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
