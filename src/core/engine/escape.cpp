@@ -61,13 +61,16 @@ void mapz(Plotter& p) {
     o.levelvalue = o.mapvalue;
 }
 
+// The Bail formula, when there is one, decides instead of the Map value; so does a typed
+// formula whose last statement is a bare expression (such as |z|<4): 0 means escaped.
 bool escapetest(Plotter& p) {
     if (p.bailon) {
         p.secondarymode = true;
-        runstep(p, p.bailslot.step);
+        runslot(p, p.bailslot);
         p.secondarymode = false;
         return p.o.bailvalue == 0;
     }
+    if (p.uf.resultflag) return p.o.bailvalue == 0;
     return p.o.mapvalue > p.bailout;
 }
 

@@ -3,13 +3,14 @@
 #include "engine/plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/guess.h"
 #include "engine/plotter.h"
-#include "engine/typecode.h"
 #include "formulas/steptable.h"
+#include "userformula/compiler.h"
 
 namespace fylex {
 
@@ -164,49 +165,52 @@ void pumpmessages(Plotter& p) {
 
 namespace {
 
-// Prepares the formula slots. Returns false (with a message) when a text names a
-// type whose step is not available, or is a typed formula, which this build cannot run.
+// Compiles the figure's formula texts, in the order Init, Arg, Formula or fun #1, fun #2,
+// Bail, into the plot's slots. A text that names a built-in type selects that type's step.
+// Returns false after showing why when a text fails to compile (the plot is not run) or
+// names a type whose step is not available.
 bool compileformulas(Plotter& p) {
     Figure& f = p.f;
-    auto slot = [&](const std::string& text, FormulaSlot& out, const char* what) {
+    resetformulas(p.uf);
+    const std::array<int16_t, 4> fns{f.fn1, f.fn2, f.fn3, f.fn4};
+    auto compile = [&](const std::string& text, FormulaSlot& out, bool secondary,
+                       const char* what) {
         out = FormulaSlot{};
-        if (text.empty()) return true;
-        const int n = builtintype(text);
-        if (n == 0) {
-            p.host.messagebox(std::string("The ") + what +
-                                  " text is a typed formula; typed formulas are not available "
-                                  "in this version.",
-                              "Not available", MsgButtons::Ok, MsgIcon::Information);
+        const CompileResult r = formulacompile(p.uf, text, secondary, fns, out.program);
+        if (!r.ok) {
+            p.host.messagebox(r.error.text, r.error.caption, MsgButtons::Ok,
+                              MsgIcon::Information);
+            p.stopflag = true;
             return false;
         }
-        if (!stepavailable(n, p.hyperflag)) {
+        if (r.reference == 0) return true;
+        if (!stepavailable(r.reference, p.hyperflag)) {
             p.host.messagebox(std::string("The formula type of the ") + what +
                                   " text is not available in this version.",
                               "Not available", MsgButtons::Ok, MsgIcon::Information);
             return false;
         }
-        out.step = n;
+        out.step = r.reference;
         return true;
     };
     p.initon = p.bailon = false;
-    if (!slot(f.init, p.initslot, "Init")) return false;
-    p.initon = p.initslot.present();
-    if (f.code1 == 2) {
-        p.host.messagebox("Function type 2 needs typed formulas, which are not available in "
-                          "this version.",
-                          "Not available", MsgButtons::Ok, MsgIcon::Information);
-        return false;
+    p.initslot = p.argslot = p.fun1slot = p.fun2slot = p.bailslot = FormulaSlot{};
+    if (!f.init.empty()) {
+        if (!compile(f.init, p.initslot, true, "Init")) return false;
+        p.initon = true;
     }
-    if (f.code1 == 9) {
-        p.host.messagebox("Function type 9 needs typed formulas, which are not available in "
-                          "this version.",
-                          "Not available", MsgButtons::Ok, MsgIcon::Information);
+    if (f.code1 == 2 && !compile(f.z3, p.argslot, true, "Arg")) return false;
+    if (f.code1 != 1 && !compile(f.code1 == 9 ? f.formula : f.z, p.fun1slot, false,
+                                 f.code1 == 9 ? "Formula" : "fun #1"))
         return false;
+    // fun #2 is a secondary text when fun #1 is a built-in step.
+    if (f.code1 != 0 && f.code1 != 9 &&
+        !compile(f.z2, p.fun2slot, p.fun1slot.step != 0, "fun #2"))
+        return false;
+    if (!f.bail.empty()) {
+        if (!compile(f.bail, p.bailslot, true, "Bail")) return false;
+        p.bailon = true;
     }
-    if (f.code1 != 1 && !slot(f.z, p.fun1slot, "fun #1")) return false;
-    if (f.code1 != 0 && f.code1 != 9 && !slot(f.z2, p.fun2slot, "fun #2")) return false;
-    if (!slot(f.bail, p.bailslot, "Bail")) return false;
-    p.bailon = p.bailslot.present();
     return true;
 }
 

@@ -14,14 +14,17 @@
 #include "figure/session.h"
 #include "platform/host.h"
 #include "platform/image.h"
+#include "userformula/program.h"
 
 namespace fylex {
 
 // One of the figure's formula texts as the plot uses it: a built-in step (type number
-// 1..101) or nothing. Typed formulas get a program here once the compiler exists.
+// 1..101), a compiled program, or nothing.
 struct FormulaSlot {
-    int step = 0;  // built-in type number, 0 = none
-    bool present() const { return step != 0; }
+    int step = 0;             // built-in type number, 0 = none
+    FormulaProgram program;   // the compiled text when it names no built-in type
+    bool present() const { return step != 0 || program.compiled; }
+    bool isprogram() const { return step == 0 && program.compiled; }
 };
 
 struct Plotter {
@@ -65,6 +68,7 @@ struct Plotter {
     FormulaSlot initslot, argslot, fun1slot, fun2slot, bailslot;
     bool initon = false;
     bool bailon = false;
+    UserFormulas uf;  // the stores the programs share and the interpreter's pixel flags
 
     // Step frame flags.
     bool secondarymode = false;
@@ -106,6 +110,9 @@ void rotateplane(Figure& f);
 
 // Polls the host: raises stopflag on a stop request and runs the autosave tick.
 void pumpmessages(Plotter& p);
+
+// Runs a formula slot once: its built-in step or its program (scan.cpp).
+void runslot(Plotter& p, const FormulaSlot& slot);
 
 // The scan and the pixel (scan.cpp).
 struct ScanEnd {

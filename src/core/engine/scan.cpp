@@ -7,29 +7,42 @@
 #include "engine/plot.h"
 #include "engine/plotter.h"
 #include "formulas/steptable.h"
+#include "userformula/interpreter.h"
 
 namespace fylex {
-namespace {
 
-constexpr double kHuge = 3.4028234663852886e+38;
-
-// Runs a formula slot. In checked mode a floating-point fault raised inside the step
-// (invalid operation, division by zero, overflow, underflow) raises overflowflag, which
-// ends the pixel. The thread's sticky flags are cleared first so that a fault outside
-// the steps (in the Map value, say) is not blamed on the step.
-void runslot(Plotter& p, const FormulaSlot& slot) {
-    if (!slot.present()) return;
-    if (!p.checkfaults) {
+// Runs the built-in step or the program of a slot, whichever it has.
+static void runone(Plotter& p, const FormulaSlot& slot) {
+    if (slot.step != 0) {
         runstep(p, slot.step);
         return;
     }
+    formularun(p, slot.program);
+    // The jump past the per-pixel part of the main program starts after its first run.
+    if (!p.secondarymode) p.uf.firstpass = false;
+}
+
+// In checked mode a floating-point fault raised inside the step or program (invalid
+// operation, division by zero, overflow, underflow) raises overflowflag, which ends the
+// pixel. The thread's sticky flags are cleared first so that a fault outside the formulas
+// (in the Map value, say) is not blamed on them.
+void runslot(Plotter& p, const FormulaSlot& slot) {
+    if (!slot.present()) return;
+    if (!p.checkfaults) {
+        runone(p, slot);
+        return;
+    }
     if (fpfaults()) clearfpfaults();
-    runstep(p, slot.step);
+    runone(p, slot);
     if (fpfaults()) {
         p.m.overflowflag = 1;
         clearfpfaults();
     }
 }
+
+namespace {
+
+constexpr double kHuge = 3.4028234663852886e+38;
 
 void runsecondary(Plotter& p, const FormulaSlot& slot) {
     p.secondarymode = true;
@@ -37,12 +50,20 @@ void runsecondary(Plotter& p, const FormulaSlot& slot) {
     p.secondarymode = false;
 }
 
+// fun #2: its program always runs in secondary mode, its built-in step only where the
+// function type composes (types 3 and 5, the second branch of type 2).
+void runfun2(Plotter& p, bool secondary) {
+    if (secondary || p.fun2slot.isprogram()) runsecondary(p, p.fun2slot);
+    else runslot(p, p.fun2slot);
+}
+
 // The step(s) of one iteration by function type.
 void stepbytype(Plotter& p, bool composeall) {
     const Figure& f = p.f;
     OrbitState& o = p.o;
     if (p.twopass && !composeall) {
-        runslot(p, p.pass == 0 ? p.fun1slot : p.fun2slot);
+        if (p.pass == 0) runslot(p, p.fun1slot);
+        else runfun2(p, false);
         return;
     }
     switch (composeall ? 3 : f.code1) {
@@ -50,7 +71,27 @@ void stepbytype(Plotter& p, bool composeall) {
         case 4:
         case 6:
         case 9: runslot(p, p.fun1slot); return;
-        case 1: runslot(p, p.fun2slot); return;
+        case 1: runfun2(p, false); return;
+        case 2: {
+            // The Arg program chooses: its result at or above the Limit takes fun #1,
+            // below it fun #2. The chosen step starts from z as it was.
+            const double zr = o.zreal, zi = o.zimag;
+            if (p.argslot.present()) {
+                runsecondary(p, p.argslot);
+            } else {
+                o.newreal = zr;
+                o.newimag = zi;
+            }
+            const bool first = o.newreal >= f.arglimit;
+            if (o.zreal != zr || o.zimag != zi) {
+                o.zreal = zr;
+                o.zimag = zi;
+                p.m.squaresok = false;
+            }
+            if (first) runslot(p, p.fun1slot);
+            else runfun2(p, true);
+            return;
+        }
         default:
             // Composition: fun #2 after fun #1.
             runslot(p, p.fun1slot);
@@ -58,7 +99,7 @@ void stepbytype(Plotter& p, bool composeall) {
                 o.zreal = o.newreal;
                 o.zimag = o.newimag;
                 p.m.squaresok = false;
-                runsecondary(p, p.fun2slot);
+                runfun2(p, true);
             }
             return;
     }
@@ -220,16 +261,19 @@ static int runpasses(Plotter& p, int column, int row) {
 struct PixelSnapshot {
     OrbitState o;
     MathContext m;
-    int16_t attractorcount, newflag, qflag, fn1;
+    int16_t attractorcount, newflag, qflag, fn1, fn2, fn3, fn4;
     double limit, arglimit;
     std::array<Complex, 6> attractors;
     bool rootsknown, rootspending;
 };
 
-static PixelSnapshot snapshot(const Plotter& p) {
+// The formulas' variables are kept in the plot's own save area.
+static PixelSnapshot snapshot(Plotter& p) {
     const Figure& f = p.f;
-    return {p.o,       p.m,        f.attractorcount, f.newflag,    f.qflag,        f.fn1,
-            f.limit,   f.arglimit, f.attractors,     p.rootsknown, p.rootspending};
+    saveformulavalues(p.uf);
+    return {p.o,     p.m,     f.attractorcount, f.newflag, f.qflag,     f.fn1,
+            f.fn2,   f.fn3,   f.fn4,            f.limit,   f.arglimit,  f.attractors,
+            p.rootsknown, p.rootspending};
 }
 
 static void restore(Plotter& p, const PixelSnapshot& k) {
@@ -240,6 +284,10 @@ static void restore(Plotter& p, const PixelSnapshot& k) {
     f.newflag = k.newflag;
     f.qflag = k.qflag;
     f.fn1 = k.fn1;
+    f.fn2 = k.fn2;
+    f.fn3 = k.fn3;
+    f.fn4 = k.fn4;
+    restoreformulavalues(p.uf);
     f.limit = k.limit;
     f.arglimit = k.arglimit;
     f.attractors = k.attractors;
@@ -310,15 +358,13 @@ int iterate(Plotter& p, int column, int row) {
     OrbitState& o = p.o;
     p.needlevel = (f.newflag || f.qflag) && (f.bioflag == 1 || f.levelflag != 0 || f.addflag ||
                                               f.multflag || f.colorflag == 6 || f.qflag);
+    startpixel(p.uf);  // the typed formulas' per-pixel flags
     const bool mandel = !(f.julia == 11 || f.julia == 13);
     o.pixelreal = mandel ? o.creal : o.zreal;
     o.pixelimag = mandel ? o.cimag : o.zimag;
     o.bailvalue = 1;
-    if (p.initon) {
-        p.secondarymode = true;
-        runslot(p, p.initslot);
-        p.secondarymode = false;
-    }
+    p.iterreal = 0;
+    if (p.initon) runsecondary(p, p.initslot);
     if (f.newflag && f.attractorcount < 1) f.attractorcount = 1;
     int count = 0;
     if (f.iterations <= 0) return 0;
@@ -355,10 +401,6 @@ int iterate(Plotter& p, int column, int row) {
             continue;
         }
 
-        if (f.code1 == 2) {
-            // Type 2 (the IFS selector) needs typed formulas; the driver refuses it.
-            return count;
-        }
         stepbytype(p, false);
         o.oldreal = zr;
         o.oldimag = zi;
@@ -521,16 +563,15 @@ int neighbourtest(Plotter& p, int column, int row) {
 int escapes(Plotter& p) {
     Figure& f = p.f;
     OrbitState& o = p.o;
+    startpixel(p.uf);
     const bool mandel = !(f.julia == 11 || f.julia == 13);
     o.pixelreal = mandel ? o.creal : o.zreal;
     o.pixelimag = mandel ? o.cimag : o.zimag;
     o.bailvalue = 1;
-    if (p.initon) {
-        p.secondarymode = true;
-        runslot(p, p.initslot);
-        p.secondarymode = false;
-    }
+    p.iterreal = 0;
+    if (p.initon) runsecondary(p, p.initslot);
     for (int count = 0; count < f.iterations; ++count) {
+        p.iterreal = count;
         if (f.spinflag) {
             o.creal += o.creal * f.cx / f.iterations * count;
             o.cimag += o.cimag * f.cx / f.iterations * count;

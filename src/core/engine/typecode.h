@@ -5,7 +5,8 @@
 
 namespace fylex {
 
-// The type number (1..101) that a text names, or 0 when it names none: a letter from
+// The type number (1..101) that a text names, or 0 when it names none. This is the
+// formula compiler's rule: after spaces and ";" comments are dropped, a letter from
 // p, r, e, s, t, a, b, c, d, f (either case) and a digit at the start of the text,
 // followed by the end of the text or a character that is neither letter nor digit.
 int builtintype(const std::string& text);
