@@ -24,7 +24,7 @@ using testing::TempDir;
 // over a header field.
 std::vector<uint8_t> mutate(std::vector<uint8_t> b, std::mt19937& rng, size_t headerbytes) {
     auto pick = [&](size_t n) { return n == 0 ? 0 : static_cast<size_t>(rng() % n); };
-    switch (rng() % 5) {
+    switch (rng() % 6) {
         case 0:
             for (int i = 1 + rng() % 8; i > 0 && !b.empty(); --i)
                 b[pick(b.size())] ^= 1 << (rng() % 8);
@@ -48,6 +48,10 @@ std::vector<uint8_t> mutate(std::vector<uint8_t> b, std::mt19937& rng, size_t he
                 b[at + i] = static_cast<uint8_t>(v >> (8 * i));
             break;
         }
+        case 4:  // the tail, where the pixel data of a bitmap lies
+            for (int i = 1 + rng() % 4; i > 0 && b.size() > 4; --i)
+                b[b.size() - 1 - pick(b.size() / 4)] = static_cast<uint8_t>(rng());
+            break;
         default:
             for (int i = 0; i < 32 && !b.empty(); ++i)
                 b[pick(b.size())] = static_cast<uint8_t>(rng());
@@ -106,7 +110,7 @@ TEST(Corruption, BitmapReader) {
     for (const std::vector<uint8_t>& seed : seedbitmaps()) {
         Palettes p;
         ASSERT_TRUE(decodebitmap(seed, p, false).status);
-        for (int i = 0; i < 1500; ++i) {
+        for (int i = 0; i < 4000; ++i) {
             const std::vector<uint8_t> bad = mutate(seed, rng, 60);
             const BitmapPicture pic = decodebitmap(bad, p, (i & 7) == 0, 40, 30);
             if (pic.status) {
@@ -128,7 +132,7 @@ TEST(Corruption, BitmapReader) {
 
 TEST(Corruption, RleStreams) {
     std::mt19937 rng(7);
-    for (int n = 0; n < 4000; ++n) {
+    for (int n = 0; n < 20000; ++n) {
         std::vector<uint8_t> data(rng() % 64);
         for (uint8_t& d : data) d = static_cast<uint8_t>(rng() % 4 == 0 ? rng() % 4 : rng());
         IndexCanvas c(1 + rng() % 40, 1 + rng() % 10, 1 + rng() % 40, 1 + rng() % 10);
