@@ -255,10 +255,10 @@ TEST(FunctionFileLoad, ContinueflagClearedForAnotherImageSize) {
         int16_t expected;
     };
     const Case cases[] = {
-        {80, 60, 100, 75, 0, 0},  // as 800 x 600 into 1024 x 768
-        {80, 60, 100, 75, 1, 1},  // 3D figures keep it
-        {80, 60, 80, 60, 0, 1},   // same size
-        {80, 60, 80, 75, 0, 0},   // only the height differs
+        {800, 600, 1024, 768, 0, 0},
+        {800, 600, 1024, 768, 1, 1},  // 3D figures keep it
+        {80, 60, 80, 60, 0, 1},       // same size
+        {80, 60, 80, 75, 0, 0},       // only the height differs
     };
     for (const Case& c : cases) {
         TempDir dir;
