@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "../engine/enginetestutil.h"
 #include "engine/typecode.h"
 #include "formulas/steptable.h"
@@ -20,6 +23,12 @@ struct StepFixture : ::testing::Test {
     void configure() {
         configuremath(p.m, f.code1, f.limit, f.si, f.arglimit, f.z3);
         p.argnumber = leadinginteger(f.z3);
+    }
+
+    // Sets the Arg text and configures.
+    void setarg(std::string text) {
+        f.z3 = std::move(text);
+        configure();
     }
 
     // Runs type n once at z with constant c and old value zn; returns z'.
