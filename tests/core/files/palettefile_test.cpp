@@ -43,7 +43,7 @@ TEST(PaletteFile, SaveWritesMagicAndAllBlocks) {
     EXPECT_EQ(q.palettedata, p.palettedata);
 }
 
-TEST(PaletteFile, FailedSaveKeepsTheOldFile) {
+TEST(PaletteFile, UncreatableFileRaisesFilemissing) {
     TempDir dir;
     const FileStatus st = savepalettes(Palettes{}, dir / "none" / "X.pl");
     EXPECT_FALSE(st);
