@@ -40,9 +40,11 @@ TEST_P(AllTypes, PlotsInEveryMode) {
         f.iterations = 30;
         f.cr = 0.3;
         f.ci = -0.4;
-        f.rmin = f.rtl = -2;
-        f.rmax = 2;
-        f.imax = f.itl = 1.5;
+        // Corners: top left, top right, bottom right.
+        f.rmin = -2;
+        f.imax = 1.5;
+        f.rtl = f.rmax = 2;
+        f.itl = 1.5;
         f.imin = -1.5;
         // Functions whose rows have guards, derivative tables and exponents.
         f.fn1 = 0;
