@@ -8,7 +8,7 @@ namespace {
 
 // Why a command cannot be used yet: its dialog or the code it needs is still to come.
 constexpr const char* kNoDialog = "dialog not available yet";
-constexpr const char* kNoFiles = "file loading and saving not available yet";
+constexpr const char* kNoFiles = "the load and save dialogs are not available yet";
 constexpr const char* kNoPrint = "printing not available yet";
 constexpr const char* kNoEditor = "palette editor not available yet";
 

@@ -1,5 +1,6 @@
 // The menu commands of the main window.
 #include <QMenuBar>
+#include <QScreen>
 
 #include "aboutbox.h"
 #include "commands.h"
@@ -23,6 +24,7 @@ void MainWindow::runcommand(int id) {
         helpmode_ = false;
         const Command* c = findcommand(id);
         showhelp(c != nullptr ? c->helptopic : 0);
+        menusync(*session_, *menus_);  // undo Qt's own toggle of a check-mark item
         return;
     }
     if (const Command* c = findcommand(id); c != nullptr && c->missing != nullptr) {
@@ -94,6 +96,8 @@ void MainWindow::switchto(int slot) { switchfigure(*session_, slot); }
 void MainWindow::showpicture() {
     if (picture_) return;
     picture_ = new PictureWindow(display_, [this](QKeyEvent* e) { return palettekeypress(e); });
+    // Full screen, also where no window manager places it.
+    if (QScreen* sc = screen()) picture_->setGeometry(sc->geometry());
     picture_->showFullScreen();
     picture_->activateWindow();
     picture_->setFocus();
