@@ -190,6 +190,25 @@ TEST(LetterKeys, QuickParameterFile) {
     EXPECT_EQ(t.prompts.size(), 1u);
 }
 
+TEST(LetterKeys, BackgroundFrame) {
+    TestWindow t;
+    Session& s = t.w.session();
+    s.image.fill(0, 0, s.horzx, s.verty, 100);
+    // A horizon 40 rows down, with one column reaching further down.
+    for (int x = 0; x < s.horzx; ++x) s.horizon[x] = 40;
+    s.horizon[7] = 60;
+    QTest::keyClick(&t.w.view(), 'B');
+    const Image8& img = s.image;
+    EXPECT_EQ(img.byte(5, 0), 0);      // the top edge, in black
+    EXPECT_EQ(img.byte(0, 20), 0);     // the left edge
+    EXPECT_EQ(img.byte(s.horzx - 1, 20), 0);
+    EXPECT_EQ(img.index(5, 20), 0);    // cleared above the horizon
+    EXPECT_EQ(img.byte(7, 50), 0);     // the line down to the lower horizon
+    EXPECT_EQ(img.index(8, 50), 100);  // below the horizon the picture stays
+    EXPECT_EQ(img.index(5, 45), 100);
+    EXPECT_EQ(t.w.display().snapshot(), img);
+}
+
 TEST(ZoomModes, ZoomBoxKeepsItsShapeAndPlots) {
     TestWindow t;
     Session& s = t.w.session();
