@@ -17,13 +17,19 @@ struct Mode {
     const char* name;
     int16_t julia;
     bool hyper;
-    bool newton;  // Newton and Renormalize on, Halley's method
+    bool newton;   // Newton and Renormalize on, Halley's method
+    bool compose;  // function type 3: the type again as fun #2, in second-function mode
 };
 
 constexpr Mode kModes[] = {
-    {"mandelbrot", 10, false, false},      {"julia", 11, false, false},
-    {"mandelbrot-hyper", 10, true, false}, {"julia-hyper", 11, true, false},
-    {"julia-newton", 11, false, true},     {"mandelbrot-hyper-newton", 10, true, true},
+    {"mandelbrot", 10, false, false, false},
+    {"julia", 11, false, false, false},
+    {"mandelbrot-hyper", 10, true, false, false},
+    {"julia-hyper", 11, true, false, false},
+    {"julia-newton", 11, false, true, false},
+    {"mandelbrot-hyper-newton", 10, true, true, false},
+    {"julia-composed", 11, false, false, true},
+    {"julia-hyper-newton-composed", 11, true, true, true},
 };
 
 class AllTypes : public ::testing::TestWithParam<int> {};
@@ -53,6 +59,10 @@ TEST_P(AllTypes, PlotsInEveryMode) {
         f.fn4 = 36;
         f.limit = 2;
         f.arglimit = 3;
+        if (mode.compose) {
+            f.code1 = 3;
+            f.z2 = info.code;
+        }
         if (mode.hyper) {
             f.cj = 0.1;
             f.hk = -0.2;
