@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "complex/arithmetic.h"
 #include "engine/plotter.h"
 
 namespace fylex {
@@ -326,7 +327,7 @@ int attractorcolour(Plotter& p) {
     const int M = p.maxcolor;
     const int n = std::max<int>(1, f.attractorcount);
     int k = o.attractor;
-    double theta = argof(o.zreal, o.zimag);
+    double theta = carg({o.zreal, o.zimag});
     if (theta < 0) theta += kTwoPi;
     // The sector s with s*w <= theta < (s+1)*w.
     auto sector = [theta](double w, int count) {

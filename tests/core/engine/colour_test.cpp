@@ -105,6 +105,11 @@ TEST_F(ColourFixture, AttractorBands) {
     p.o.attractor = 1;
     p.o.zimag = -0.5;
     EXPECT_EQ(colour(5), 234);  // sector 1: attractor 3 -> 234
+    // The angle is carg's: 0 for z = -0 + 0i (atan2 would say pi).
+    p.o.attractor = 1;
+    p.o.zreal = -0.0;
+    p.o.zimag = 0;
+    EXPECT_EQ(colour(5), 117);
 }
 
 }  // namespace
