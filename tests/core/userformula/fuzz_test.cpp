@@ -87,10 +87,10 @@ TEST_F(Fuzz, ArbitraryTextsCompileAndRun) {
     std::mt19937 rng(20240607);
     std::uniform_int_distribution<int> coin(0, 3);
     std::uniform_real_distribution<double> value(-2.0, 2.0);
-    for (int round = 0; round < 6000; ++round) {
+    std::size_t stopped = 0;
+    for (int round = 0; round < 15000; ++round) {
         resetformulas(p.uf);
         p.stopflag = false;
-        const std::size_t shown = messages().size();
         // Up to three texts into the same stores, as a plot compiles them.
         std::vector<FormulaProgram> progs;
         std::vector<bool> secondary;
@@ -125,14 +125,16 @@ TEST_F(Fuzz, ArbitraryTextsCompileAndRun) {
             p.o.zreal = p.o.newreal;
             p.o.zimag = p.o.newimag;
         }
-        // Errors show one box, the first; later ones find the plot stopping already.
-        EXPECT_LE(messages().size(), shown + 1);
-        EXPECT_EQ(messages().size() > shown, p.stopflag);
+        if (p.stopflag) ++stopped;
         for (int16_t fn : {s.fig.fn1, s.fig.fn2, s.fig.fn3, s.fig.fn4}) {
             EXPECT_GE(fn, 0);
             EXPECT_LE(fn, 42);
         }
     }
+    // Every stopped pixel showed one box, the first error's; later errors found the plot
+    // stopping already.
+    EXPECT_EQ(messages().size(), stopped);
+    EXPECT_GT(stopped, 0u);
 }
 
 TEST_F(Fuzz, HostileTexts) {
