@@ -109,7 +109,7 @@ constexpr Word kWords[] = {
 constexpr int kNumberLength = 20;
 
 class Tokenizer {
-public:
+  public:
     Tokenizer(UserFormulas& uf, const std::string& s, bool secondary,
               const std::array<int16_t, 4>& fns, FormulaProgram& prog)
         : uf_(uf), s_(s), n_(s.size()), secondary_(secondary), fns_(fns), prog_(prog) {}
@@ -122,7 +122,7 @@ public:
         return true;
     }
 
-private:
+  private:
     char at(std::size_t k) const { return k < n_ ? s_[k] : '\0'; }
 
     // A single "=" at k: the assignment sign, as opposed to the comparison "==".
@@ -133,8 +133,7 @@ private:
     // A token that owns a byte; dropped once the buffer is full.
     void bytetoken(int16_t t, int byte) {
         if (uf_.opcodecount >= kOpcodeBufferSize) return;
-        uf_.opcodebuffer[static_cast<std::size_t>(uf_.opcodecount++)] =
-            static_cast<uint8_t>(byte);
+        uf_.opcodebuffer[static_cast<std::size_t>(uf_.opcodecount++)] = static_cast<uint8_t>(byte);
         prog_.tokens.push_back(t);
     }
 
@@ -171,15 +170,42 @@ private:
                 token(kTokEnd);
                 ++i_;
                 return true;
-            case '(': token(kTokOpen); ++i_; return true;
-            case ')': token(kTokClose); ++i_; return true;
-            case '?': token(kTokIf); ++i_; return true;
-            case '+': op('A'); ++i_; return true;
-            case '-': op('S'); ++i_; return true;
-            case '*': op('m'); ++i_; return true;
-            case '/': op('d'); ++i_; return true;
-            case '^': op('^'); ++i_; return true;
-            case '%': op('%'); ++i_; return true;
+            case '(':
+                token(kTokOpen);
+                ++i_;
+                return true;
+            case ')':
+                token(kTokClose);
+                ++i_;
+                return true;
+            case '?':
+                token(kTokIf);
+                ++i_;
+                return true;
+            case '+':
+                op('A');
+                ++i_;
+                return true;
+            case '-':
+                op('S');
+                ++i_;
+                return true;
+            case '*':
+                op('m');
+                ++i_;
+                return true;
+            case '/':
+                op('d');
+                ++i_;
+                return true;
+            case '^':
+                op('^');
+                ++i_;
+                return true;
+            case '%':
+                op('%');
+                ++i_;
+                return true;
             case '~':
                 if (isdigit10(at(i_ + 1)) || at(i_ + 1) == '.') return number(err);
                 op('~');
@@ -218,7 +244,8 @@ private:
                 bytetoken(kTokMod, 'd');
                 ++i_;
                 return true;
-            default: break;
+            default:
+                break;
         }
         if (isdigit10(c) || c == '.') return number(err);
         if (isletter(c)) return word(err);
@@ -248,8 +275,8 @@ private:
     // there is none.
     static double convert(std::string_view run) {
         double v = 0.0;
-        const auto r = std::from_chars(run.data(), run.data() + run.size(), v,
-                                       std::chars_format::general);
+        const auto r =
+            std::from_chars(run.data(), run.data() + run.size(), v, std::chars_format::general);
         if (r.ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
         if (r.ec != std::errc{}) return 0.0;
         return v;
@@ -276,8 +303,7 @@ private:
                 value.im = readnumber();
             }
         }
-        if (uf_.varcount >= kVarTableSize)
-            return fail(err, kCaptionVariables, kTextLimit500);
+        if (uf_.varcount >= kVarTableSize) return fail(err, kCaptionVariables, kTextLimit500);
         VarEntry& v = uf_.vartable[static_cast<std::size_t>(uf_.varcount)];
         v = VarEntry{};
         v.value = value;
@@ -296,7 +322,8 @@ private:
         }
         const std::size_t j = i_ + len;
         switch (w.follow) {
-            case Follow::Any: break;
+            case Follow::Any:
+                break;
             case Follow::Terminated:
                 if (isalnum10(at(j))) return false;
                 break;
@@ -325,16 +352,24 @@ private:
             std::size_t end = 0;
             if (!matches(w, end)) continue;
             switch (w.kind) {
-                case Kind::Function: bytetoken(kTokFunction, w.value); break;
+                case Kind::Function:
+                    bytetoken(kTokFunction, w.value);
+                    break;
                 case Kind::FnSlot: {
                     const int fn = fns_[static_cast<std::size_t>(w.value)];
                     bytetoken(kTokFunction, fn & 0xff);
                     break;
                 }
-                case Kind::Operand: bytetoken(kTokOperand, w.value); break;
+                case Kind::Operand:
+                    bytetoken(kTokOperand, w.value);
+                    break;
                 case Kind::Target:
-                case Kind::Plain: token(static_cast<int16_t>(w.value)); break;
-                case Kind::ByteToken: bytetoken(static_cast<int16_t>(w.value), 'd'); break;
+                case Kind::Plain:
+                    token(static_cast<int16_t>(w.value));
+                    break;
+                case Kind::ByteToken:
+                    bytetoken(static_cast<int16_t>(w.value), 'd');
+                    break;
                 case Kind::FTarget:
                     if (!assignat(end)) return fail(err, kCaptionSyntax, shown(end));
                     token(static_cast<int16_t>(kTokF1 + w.value));

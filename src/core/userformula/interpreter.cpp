@@ -29,39 +29,62 @@ bool ownsbyte(int16_t t) {
         case kTokMod:
         case kTokFlip:
         case kTokReal:
-        case kTokImag: return true;
-        default: return false;
+        case kTokImag:
+            return true;
+        default:
+            return false;
     }
 }
 
 // The target code of a target token, or -1.
 int targetcode(int16_t t) {
-    if (t >= kTokVarTarget && t < kTokVarTarget + kVarTableSize) return kTargetVar + (t - kTokVarTarget);
+    if (t >= kTokVarTarget && t < kTokVarTarget + kVarTableSize)
+        return kTargetVar + (t - kTokVarTarget);
     switch (t) {
-        case kTokIf: return kTargetIf;
-        case kTokF1: return kTargetF1;
-        case kTokF1 + 1: return kTargetF1 + 1;
-        case kTokF1 + 2: return kTargetF1 + 2;
-        case kTokF1 + 3: return kTargetF1 + 3;
-        case kTokCTarget: return kTargetC;
-        case kTokETarget: return kTargetE;
-        case kTokITarget: return kTargetI;
-        case kTokPixelTarget: return kTargetPixel;
-        case kTokPiTarget: return kTargetPi;
-        case kTokXTarget: return kTargetX;
-        case kTokYTarget: return kTargetY;
-        case kTokZTarget: return kTargetZ;
-        default: return -1;
+        case kTokIf:
+            return kTargetIf;
+        case kTokF1:
+            return kTargetF1;
+        case kTokF1 + 1:
+            return kTargetF1 + 1;
+        case kTokF1 + 2:
+            return kTargetF1 + 2;
+        case kTokF1 + 3:
+            return kTargetF1 + 3;
+        case kTokCTarget:
+            return kTargetC;
+        case kTokETarget:
+            return kTargetE;
+        case kTokITarget:
+            return kTargetI;
+        case kTokPixelTarget:
+            return kTargetPixel;
+        case kTokPiTarget:
+            return kTargetPi;
+        case kTokXTarget:
+            return kTargetX;
+        case kTokYTarget:
+            return kTargetY;
+        case kTokZTarget:
+            return kTargetZ;
+        default:
+            return -1;
     }
 }
 
 Complex boolean(bool b) { return {b ? 1.0 : 0.0, 0.0}; }
 
 class Machine {
-public:
+  public:
     Machine(Plotter& p, const FormulaProgram& prog)
-        : p_(p), uf_(p.uf), o_(p.o), f_(p.f), prog_(prog), tok_(prog.tokens.data()),
-          count_(prog.count()), ri_(prog.opstart) {}
+        : p_(p),
+          uf_(p.uf),
+          o_(p.o),
+          f_(p.f),
+          prog_(prog),
+          tok_(prog.tokens.data()),
+          count_(prog.count()),
+          ri_(prog.opstart) {}
 
     int run() {
         reset();
@@ -119,7 +142,8 @@ public:
                 case kTokEnd:
                     if (!statementend()) return 0;
                     break;
-                default: break;  // no other token is made
+                default:
+                    break;  // no other token is made
             }
         }
         o_.newreal = o_.zreal;
@@ -127,7 +151,7 @@ public:
         return 1;
     }
 
-private:
+  private:
     uint8_t byteat(int index) const {
         return index >= 0 && index < kOpcodeBufferSize
                    ? uf_.opcodebuffer[static_cast<std::size_t>(index)]
@@ -136,8 +160,7 @@ private:
     uint8_t byte() const { return byteat(ri_); }
 
     int fail(const char* caption, const char* text) {
-        if (!p_.stopflag)
-            p_.host.messagebox(text, caption, MsgButtons::Ok, MsgIcon::Information);
+        if (!p_.stopflag) p_.host.messagebox(text, caption, MsgButtons::Ok, MsgIcon::Information);
         p_.stopflag = true;
         return 0;
     }
@@ -166,26 +189,46 @@ private:
         const Complex z{o_.zreal, o_.zimag};
         const Complex c{o_.creal, o_.cimag};
         switch (code) {
-            case 0: return {f_.ci, 0.0};
-            case 1: return {f_.cr, 0.0};
-            case 2: return {f_.limit, f_.si};
-            case 3: return {f_.cr, f_.ci};
-            case 4: return uf_.picell;
-            case 5: return uf_.icell;
-            case 6: return uf_.ecell;
-            case 7: return {f_.convlimit, 0.0};
-            case 8: return {f_.arglimit, 0.0};
-            case 9: return z;
-            case 10: return {z.im, 0.0};
-            case 11: return {z.re, 0.0};
-            case 12: return {o_.pixelreal, o_.pixelimag};
-            case 13: return {c.im, 0.0};
-            case 14: return {c.re, 0.0};
-            case 15: return {o_.oldreal, o_.oldimag};
-            case 16: return c;
-            case 17: return {f_.arglimit, f_.convlimit};
-            case 18: return {p_.iterreal, 0.0};
-            default: return {};
+            case 0:
+                return {f_.ci, 0.0};
+            case 1:
+                return {f_.cr, 0.0};
+            case 2:
+                return {f_.limit, f_.si};
+            case 3:
+                return {f_.cr, f_.ci};
+            case 4:
+                return uf_.picell;
+            case 5:
+                return uf_.icell;
+            case 6:
+                return uf_.ecell;
+            case 7:
+                return {f_.convlimit, 0.0};
+            case 8:
+                return {f_.arglimit, 0.0};
+            case 9:
+                return z;
+            case 10:
+                return {z.im, 0.0};
+            case 11:
+                return {z.re, 0.0};
+            case 12:
+                return {o_.pixelreal, o_.pixelimag};
+            case 13:
+                return {c.im, 0.0};
+            case 14:
+                return {c.re, 0.0};
+            case 15:
+                return {o_.oldreal, o_.oldimag};
+            case 16:
+                return c;
+            case 17:
+                return {f_.arglimit, f_.convlimit};
+            case 18:
+                return {p_.iterreal, 0.0};
+            default:
+                return {};
         }
     }
 
@@ -199,11 +242,20 @@ private:
                 p_.m.c = {o_.creal, o_.cimag};
                 v = fneval(p_.m, v, e.byte);
                 break;
-            case kTokMod: v = {v.re * v.re + v.im * v.im, 0.0}; break;
-            case kTokFlip: v = {v.im, v.re}; break;
-            case kTokReal: v = {v.re, 0.0}; break;
-            case kTokImag: v = {v.im, 0.0}; break;
-            default: break;
+            case kTokMod:
+                v = {v.re * v.re + v.im * v.im, 0.0};
+                break;
+            case kTokFlip:
+                v = {v.im, v.re};
+                break;
+            case kTokReal:
+                v = {v.re, 0.0};
+                break;
+            case kTokImag:
+                v = {v.im, 0.0};
+                break;
+            default:
+                break;
         }
     }
 
@@ -219,14 +271,19 @@ private:
             case '<':
             case '#':
             case '>':
-            case '$': return l > '?';
+            case '$':
+                return l > '?';
             case '&':
-            case '%': return l != '&' && l != '%';
+            case '%':
+                return l != '&' && l != '%';
             case 'A':
-            case 'S': return l > 'S';
+            case 'S':
+                return l > 'S';
             case 'm':
-            case 'd': return l == '^';
-            default: return false;
+            case 'd':
+                return l == '^';
+            default:
+                return false;
         }
     }
 
@@ -237,20 +294,48 @@ private:
         const Complex r = vals_[vi_];
         Complex v;
         switch (op) {
-            case 'A': v = cadd(l, r); break;
-            case 'S': v = csub(l, r); break;
-            case 'm': v = cmul(l, r); break;
-            case 'd': v = cdiv(p_.m, l, r); break;
-            case '^': v = cpowc(p_.m, l, r); break;
-            case '=': v = boolean(l.re == r.re); break;
-            case '!': v = boolean(l.re != r.re); break;
-            case '<': v = boolean(l.re < r.re); break;
-            case '#': v = boolean(l.re <= r.re); break;
-            case '>': v = boolean(l.re > r.re); break;
-            case '$': v = boolean(l.re >= r.re); break;
-            case '&': v = boolean(l.re != 0.0 && r.re != 0.0); break;
-            case '%': v = boolean(l.re != 0.0 || r.re != 0.0); break;
-            default: v = r; break;
+            case 'A':
+                v = cadd(l, r);
+                break;
+            case 'S':
+                v = csub(l, r);
+                break;
+            case 'm':
+                v = cmul(l, r);
+                break;
+            case 'd':
+                v = cdiv(p_.m, l, r);
+                break;
+            case '^':
+                v = cpowc(p_.m, l, r);
+                break;
+            case '=':
+                v = boolean(l.re == r.re);
+                break;
+            case '!':
+                v = boolean(l.re != r.re);
+                break;
+            case '<':
+                v = boolean(l.re < r.re);
+                break;
+            case '#':
+                v = boolean(l.re <= r.re);
+                break;
+            case '>':
+                v = boolean(l.re > r.re);
+                break;
+            case '$':
+                v = boolean(l.re >= r.re);
+                break;
+            case '&':
+                v = boolean(l.re != 0.0 && r.re != 0.0);
+                break;
+            case '%':
+                v = boolean(l.re != 0.0 || r.re != 0.0);
+                break;
+            default:
+                v = r;
+                break;
         }
         vals_[--vi_] = v;
         --oi_;
@@ -323,15 +408,21 @@ private:
                 o_.pixelreal = v.re;
                 o_.pixelimag = v.im;
                 break;
-            case kTargetPi: uf_.picell = v; break;
-            case kTargetI: uf_.icell = v; break;
-            case kTargetE: uf_.ecell = v; break;
+            case kTargetPi:
+                uf_.picell = v;
+                break;
+            case kTargetI:
+                uf_.icell = v;
+                break;
+            case kTargetE:
+                uf_.ecell = v;
+                break;
             case kTargetF1:
             case kTargetF1 + 1:
             case kTargetF1 + 2:
             case kTargetF1 + 3: {
-                static constexpr const char* kRange[] = {"0<=F1#<=42", "0<=F2#<=42",
-                                                         "0<=F3#<=42", "0<=F4#<=42"};
+                static constexpr const char* kRange[] = {"0<=F1#<=42", "0<=F2#<=42", "0<=F3#<=42",
+                                                         "0<=F4#<=42"};
                 const int slot = code - kTargetF1;
                 const double n = std::trunc(v.re);
                 // Only a valid function number is stored.
@@ -381,8 +472,8 @@ private:
     const FormulaProgram& prog_;
     const int16_t* tok_;
     const int count_;
-    int k_ = 0;    // token index
-    int ri_ = 0;   // read index in opcodebuffer
+    int k_ = 0;   // token index
+    int ri_ = 0;  // read index in opcodebuffer
     Complex vals_[kStackSize];
     OpEntry ops_[kStackSize];
     int vi_ = 0;

@@ -20,7 +20,7 @@ namespace fylex {
 inline constexpr int kOpcodeBufferSize = 1000;
 inline constexpr int kVarTableSize = 500;
 inline constexpr int kVarNameLength = 10;
-inline constexpr int kStackSize = 20;      // both interpreter stacks, entry 0 included
+inline constexpr int kStackSize = 20;       // both interpreter stacks, entry 0 included
 inline constexpr int kMaxRewritten = 1020;  // longest text after the modulus bars grew it
 
 // Token values. Tokens that own a byte of `opcodebuffer` are the negative ones except
@@ -28,12 +28,12 @@ inline constexpr int kMaxRewritten = 1020;  // longest text after the modulus ba
 enum : int16_t {
     kTokOpen = 40,
     kTokClose = 41,
-    kTokEnd = 44,         // statement end: ",", ":" and then#
-    kTokIf = 63,          // if# and "?"
-    kTokF1 = 65,          // F1#= .. F4#= are 65..68
-    kTokCTarget = 99,     // c#=
-    kTokETarget = 101,    // e=
-    kTokITarget = 105,    // i=
+    kTokEnd = 44,       // statement end: ",", ":" and then#
+    kTokIf = 63,        // if# and "?"
+    kTokF1 = 65,        // F1#= .. F4#= are 65..68
+    kTokCTarget = 99,   // c#=
+    kTokETarget = 101,  // e=
+    kTokITarget = 105,  // i=
     kTokPixelTarget = 109,
     kTokPiTarget = 112,
     kTokXTarget = 120,    // x#=
@@ -98,7 +98,7 @@ struct FormulaProgram {
 
 struct VarEntry {
     Complex value;
-    bool number = false;  // a number's entry has no name and is never looked up
+    bool number = false;                 // a number's entry has no name and is never looked up
     char name[kVarNameLength + 1] = {};  // lower case, NUL-terminated
 };
 
@@ -119,8 +119,8 @@ struct UserFormulas {
 
     // Per pixel.
     std::array<uint8_t, kTargetCount> assignedflags{};
-    bool firstpass = true;   // the main program has not run yet at this pixel
-    bool resultflag = false; // a run ended with a bare expression (its value is bailvalue)
+    bool firstpass = true;    // the main program has not run yet at this pixel
+    bool resultflag = false;  // a run ended with a bare expression (its value is bailvalue)
 
     // Scratch of the interpreter: room for the targets of the longest statement.
     std::vector<int16_t> targets;

@@ -17,8 +17,10 @@ std::string cleantext(std::string_view text) {
             }
             continue;
         }
-        if (c == ';') comment = true;
-        else if (c != ' ' && c != '\t') out += c;
+        if (c == ';')
+            comment = true;
+        else if (c != ' ' && c != '\t')
+            out += c;
     }
     return out;
 }
@@ -27,17 +29,38 @@ int stepindex(char letter, char digit) {
     if (!isdigit10(digit)) return -1;
     int base;
     switch (lower(letter)) {
-        case 'p': base = 0; break;
-        case 'r': base = 10; break;
-        case 'e': base = 20; break;
-        case 's': base = 30; break;
-        case 't': base = 40; break;
-        case 'a': base = 51; break;
-        case 'b': base = 61; break;
-        case 'c': base = 71; break;
-        case 'd': base = 81; break;
-        case 'f': base = 91; break;
-        default: return -1;
+        case 'p':
+            base = 0;
+            break;
+        case 'r':
+            base = 10;
+            break;
+        case 'e':
+            base = 20;
+            break;
+        case 's':
+            base = 30;
+            break;
+        case 't':
+            base = 40;
+            break;
+        case 'a':
+            base = 51;
+            break;
+        case 'b':
+            base = 61;
+            break;
+        case 'c':
+            base = 71;
+            break;
+        case 'd':
+            base = 81;
+            break;
+        case 'f':
+            base = 91;
+            break;
+        default:
+            return -1;
     }
     return base + (digit - '0');
 }

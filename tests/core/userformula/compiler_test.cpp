@@ -87,17 +87,20 @@ TEST_F(Compiler, ReservedWordsAndTheirNeighbours) {
         {"sqrt(z)+sqr(z)+sinh(z)+sin(z)", "fn14 ( o9 ) A fn11 ( o9 ) A fn1 ( o9 ) A fn0 ( o9 ) ,"},
         {"cosh(z)+cos(z)+cotan(z)+cabs(z)+conj(z)",
          "fn3 ( o9 ) A fn2 ( o9 ) A fn21 ( o9 ) A fn13 ( o9 ) A fn16 ( o9 ) ,"},
-        {"tanh(z)+tan(z)+exp(z)+log(z)+abs(z)", "fn5 ( o9 ) A fn4 ( o9 ) A fn6 ( o9 ) A fn7 ( o9 ) A fn13 ( o9 ) ,"},
-        {"acotan(z)+acos(z)+asin(z)+atan(z)", "fn31 ( o9 ) A fn27 ( o9 ) A fn25 ( o9 ) A fn29 ( o9 ) ,"},
-        {"flip(z)+real(z)+imag(z)+mod(z)", "flip ( o9 ) A real ( o9 ) A imag ( o9 ) A mod ( o9 ) ,"},
-        {"sqrtz", "fn14 o9 ,"},     // sqrt needs no terminator
-        {"realz", "real o9 ,"},     // nor does real
+        {"tanh(z)+tan(z)+exp(z)+log(z)+abs(z)",
+         "fn5 ( o9 ) A fn4 ( o9 ) A fn6 ( o9 ) A fn7 ( o9 ) A fn13 ( o9 ) ,"},
+        {"acotan(z)+acos(z)+asin(z)+atan(z)",
+         "fn31 ( o9 ) A fn27 ( o9 ) A fn25 ( o9 ) A fn29 ( o9 ) ,"},
+        {"flip(z)+real(z)+imag(z)+mod(z)",
+         "flip ( o9 ) A real ( o9 ) A imag ( o9 ) A mod ( o9 ) ,"},
+        {"sqrtz", "fn14 o9 ,"},  // sqrt needs no terminator
+        {"realz", "real o9 ,"},  // nor does real
         {"sqrz+sinhz+modz", "v0 A v1 A v2 ,"},
         {"fun7(z)+fun42(z)", "fn7 ( o9 ) A fn42 ( o9 ) ,"},
-        {"fun123", "fn12 v0 ,"},    // one or two digits
-        {"fun(z)", "( o9 ) ,"},     // fun without a digit is dropped
+        {"fun123", "fn12 v0 ,"},  // one or two digits
+        {"fun(z)", "( o9 ) ,"},   // fun without a digit is dropped
         {"pix+pi2+i2+e1+zz+x+c+n", "v0 A v1 A v2 A v3 A v4 A v5 A v6 A v7 ,"},
-        {"p10", "o3 v0 ,"},         // p1 is not terminated
+        {"p10", "o3 v0 ,"},  // p1 is not terminated
     };
     expectlistings(*this, cases, std::size(cases));
 }
@@ -136,10 +139,10 @@ TEST_F(Compiler, Numbers) {
         const char* text;
         Complex value;
     } cases[] = {
-        {"1E5", {1e5, 0}},         {"2.5e3", {2500, 0}},     {".5", {0.5, 0}},
-        {"1.2.3", {1.2, 0}},       {".", {0, 0}},            {"1E", {1, 0}},
-        {"1.5,-2", {1.5, -2}},     {"(1,2)", {1, 2}},        {"(~3,.25)", {-3, 0.25}},
-        {"x=-1", {-1, 0}},         {"x=-.5", {-0.5, 0}},     {"1e999", {INFINITY, 0}},
+        {"1E5", {1e5, 0}},     {"2.5e3", {2500, 0}}, {".5", {0.5, 0}},
+        {"1.2.3", {1.2, 0}},   {".", {0, 0}},        {"1E", {1, 0}},
+        {"1.5,-2", {1.5, -2}}, {"(1,2)", {1, 2}},    {"(~3,.25)", {-3, 0.25}},
+        {"x=-1", {-1, 0}},     {"x=-.5", {-0.5, 0}}, {"1e999", {INFINITY, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -169,11 +172,11 @@ TEST_F(Compiler, BuiltInTypeReferences) {
         const char* text;
         int type;
     } cases[] = {
-        {"p0; z^2+c", 1}, {"P0", 1},     {"a3", 55},      {"a3; alternate Newton/Halley", 55},
-        {"a3$", 55},      {"p1*z", 2},   {"p1 ", 2},      {"t9", 50},
-        {"a0", 52},       {"f3;", 95},   {"f9", 101},     {"d9\r\nz=z", 91},
-        {" p 0", 1},      {"p1x", 0},    {"x1", 0},       {"z=a3$", 0},
-        {"p", 0},         {"", 0},       {";p0", 0},      {"z=z*z+c", 0},
+        {"p0; z^2+c", 1}, {"P0", 1},   {"a3", 55},  {"a3; alternate Newton/Halley", 55},
+        {"a3$", 55},      {"p1*z", 2}, {"p1 ", 2},  {"t9", 50},
+        {"a0", 52},       {"f3;", 95}, {"f9", 101}, {"d9\r\nz=z", 91},
+        {" p 0", 1},      {"p1x", 0},  {"x1", 0},   {"z=a3$", 0},
+        {"p", 0},         {"", 0},     {";p0", 0},  {"z=z*z+c", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -235,12 +238,9 @@ TEST_F(Compiler, Failures) {
     for (int k = 0; k < 501; ++k) numbers += k ? "+1" : "1";
     for (int k = 0; k < 205; ++k) mods += k ? "+|z|" : "|z|";
     const Case cases[] = {
-        {"z=F1#+1", kCaptionSyntax, "z=F1#"},
-        {"z=z\nF3#==2", kCaptionSyntax, "z=z,F3#"},
-        {"z=f4#", kCaptionSyntax, "z=f4#"},
-        {names, kCaptionVariables, names},
-        {numbers, kCaptionVariables, kTextLimit500},
-        {mods, kCaptionTooLong, kTextTooManyMods},
+        {"z=F1#+1", kCaptionSyntax, "z=F1#"},        {"z=z\nF3#==2", kCaptionSyntax, "z=z,F3#"},
+        {"z=f4#", kCaptionSyntax, "z=f4#"},          {names, kCaptionVariables, names},
+        {numbers, kCaptionVariables, kTextLimit500}, {mods, kCaptionTooLong, kTextTooManyMods},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));

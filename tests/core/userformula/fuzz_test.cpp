@@ -16,16 +16,135 @@ namespace {
 // Pieces the generator strings together: the language's words and signs, fragments that
 // sit on the edges of its rules, and noise.
 const std::vector<std::string> kPieces = {
-    "z", "z=", "c#", "c#=", "x#", "x#=", "y#", "y#=", "pixel", "pixel=", "pi", "pi=", "i", "i=",
-    "e", "e=", "p1", "p2", "p3", "p#", "q#", "s#", "cl#", "l#", "m#", "k#", "j#", "zn#", "iter#",
-    "cc#", "if#", "if#=", "?", "then#", "F1#=", "F2#=", "F3#", "F4#=", "fn1(", "fn2", "fn3(", "fn4",
-    "fun", "fun7(", "fun99", "sin(", "sinh", "cos(", "cosh(", "cotan", "tan(", "tanh", "exp(",
-    "log(", "sqr(", "sqrt", "abs(", "cabs(", "conj", "asin(", "acos", "atan(", "acotan(",
-    "flip(", "real", "imag(", "mod(", "|", "||", "(", ")", "((", "))", "+", "-", "*", "/", "^",
-    "~", "<", "<=", ">", ">=", "==", "!=", "!", "=", "&&", "&", "%", ",", ":", ";", " ", "\t",
-    "\r\n", "\n", "\r", "0", "1", "2.5", ".", "1E5", "1e-5", "1E", "12345678901234567890123",
-    "(1,2)", "1.5,-2", ",-", "-.", "a3$", "p0$", "f9$", "e1", "One", "one", "abcdefghijklmno",
-    "var", "$", "#", "@", "\x01", "\x7f", "\xff", "\x80", "{", "}", "\"", "'",
+    "z",
+    "z=",
+    "c#",
+    "c#=",
+    "x#",
+    "x#=",
+    "y#",
+    "y#=",
+    "pixel",
+    "pixel=",
+    "pi",
+    "pi=",
+    "i",
+    "i=",
+    "e",
+    "e=",
+    "p1",
+    "p2",
+    "p3",
+    "p#",
+    "q#",
+    "s#",
+    "cl#",
+    "l#",
+    "m#",
+    "k#",
+    "j#",
+    "zn#",
+    "iter#",
+    "cc#",
+    "if#",
+    "if#=",
+    "?",
+    "then#",
+    "F1#=",
+    "F2#=",
+    "F3#",
+    "F4#=",
+    "fn1(",
+    "fn2",
+    "fn3(",
+    "fn4",
+    "fun",
+    "fun7(",
+    "fun99",
+    "sin(",
+    "sinh",
+    "cos(",
+    "cosh(",
+    "cotan",
+    "tan(",
+    "tanh",
+    "exp(",
+    "log(",
+    "sqr(",
+    "sqrt",
+    "abs(",
+    "cabs(",
+    "conj",
+    "asin(",
+    "acos",
+    "atan(",
+    "acotan(",
+    "flip(",
+    "real",
+    "imag(",
+    "mod(",
+    "|",
+    "||",
+    "(",
+    ")",
+    "((",
+    "))",
+    "+",
+    "-",
+    "*",
+    "/",
+    "^",
+    "~",
+    "<",
+    "<=",
+    ">",
+    ">=",
+    "==",
+    "!=",
+    "!",
+    "=",
+    "&&",
+    "&",
+    "%",
+    ",",
+    ":",
+    ";",
+    " ",
+    "\t",
+    "\r\n",
+    "\n",
+    "\r",
+    "0",
+    "1",
+    "2.5",
+    ".",
+    "1E5",
+    "1e-5",
+    "1E",
+    "12345678901234567890123",
+    "(1,2)",
+    "1.5,-2",
+    ",-",
+    "-.",
+    "a3$",
+    "p0$",
+    "f9$",
+    "e1",
+    "One",
+    "one",
+    "abcdefghijklmno",
+    "var",
+    "$",
+    "#",
+    "@",
+    "\x01",
+    "\x7f",
+    "\xff",
+    "\x80",
+    "{",
+    "}",
+    "\"",
+    "'",
 };
 
 std::string randomtext(std::mt19937& rng, std::size_t maxlen) {
@@ -36,8 +155,10 @@ std::string randomtext(std::mt19937& rng, std::size_t maxlen) {
     const std::size_t n = len(rng);
     std::string t;
     while (t.size() < n) {
-        if (coin(rng) == 0) t += static_cast<char>(byte(rng));
-        else t += kPieces[piece(rng)];
+        if (coin(rng) == 0)
+            t += static_cast<char>(byte(rng));
+        else
+            t += kPieces[piece(rng)];
     }
     return t;
 }
@@ -69,8 +190,11 @@ void checkprogram(const UserFormulas& uf, const FormulaProgram& prog, const std:
             case kTokMod:
             case kTokFlip:
             case kTokReal:
-            case kTokImag: ++ri; break;
-            default: break;
+            case kTokImag:
+                ++ri;
+                break;
+            default:
+                break;
         }
     }
     EXPECT_LE(ri, uf.opcodecount);
@@ -148,13 +272,17 @@ TEST_F(Fuzz, HostileTexts) {
     std::string numbers;
     for (int k = 0; k < 3000; ++k) numbers += "+1";
     const std::string texts[] = {
-        repeat("|", 1000),          repeat("|z", 1000),         repeat("|z|", 1000),
-        "z=" + repeat("(", 1000),   "z=" + repeat(")", 1000),   "z=" + repeat("sin(", 250),
-        "z=" + repeat("~", 1000),   repeat("=", 1000),          repeat("z=", 500),
-        "z=z" + names,              "z=z" + numbers,            repeat("a3$", 400),
-        repeat("1,", 600),          repeat("(1,2)", 300),       repeat("if#=0,", 200),
-        repeat(":", 1000),          repeat("\r\n", 600),        repeat("fun99(", 200),
-        repeat("-", 1000),          repeat("x#=y#=", 200) + "1", repeat("F1#=", 300) + "7",
+        repeat("|", 1000),         repeat("|z", 1000),
+        repeat("|z|", 1000),       "z=" + repeat("(", 1000),
+        "z=" + repeat(")", 1000),  "z=" + repeat("sin(", 250),
+        "z=" + repeat("~", 1000),  repeat("=", 1000),
+        repeat("z=", 500),         "z=z" + names,
+        "z=z" + numbers,           repeat("a3$", 400),
+        repeat("1,", 600),         repeat("(1,2)", 300),
+        repeat("if#=0,", 200),     repeat(":", 1000),
+        repeat("\r\n", 600),       repeat("fun99(", 200),
+        repeat("-", 1000),         repeat("x#=y#=", 200) + "1",
+        repeat("F1#=", 300) + "7",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 30));

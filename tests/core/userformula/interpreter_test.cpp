@@ -88,8 +88,8 @@ TEST_F(Interpreter, ExpressionsAndStatements) {
         {"if#=1, z=5, z=z+1", z0, {6, 0}},
         {"if#=x#<0, z=5", {-1, 0}, {5, 0}},
         {"?0.9999, z=5", z0, z0},
-        {"z=1+", z0, {1, 0}},     // a missing right operand is not applied
-        {"z=(1+2", z0, {3, 0}},   // nor is a missing ")" noticed
+        {"z=1+", z0, {1, 0}},    // a missing right operand is not applied
+        {"z=(1+2", z0, {3, 0}},  // nor is a missing ")" noticed
         {"z=z@+1", z0, {z0.re + 1, z0.im}},
         // The examples of the formula families.
         {"One=|z|, y#=(2-One)*x#, x#=(2-One)*y#", z0, {ux, uy}},
@@ -132,11 +132,11 @@ TEST_F(Interpreter, OperandsReadTheirValues) {
         const char* name;
         Complex want;
     } cases[] = {
-        {"q#", {-1.5, 0}},  {"p#", {0.5, 0}},   {"s#", {3, 4}},         {"p2", {3, 4}},
-        {"p1", {0.5, -1.5}}, {"cl#", {0.01, 0}}, {"l#", {7, 0}},         {"p3", {7, 0.01}},
-        {"y#", {3, 0}},     {"x#", {2, 0}},     {"pixel", kPixel},      {"m#", kPixel},
-        {"k#", {kC.im, 0}}, {"j#", {kC.re, 0}}, {"zn#", {9, 10}},       {"c#", kC},
-        {"iter#", {12, 0}}, {"z", z0},
+        {"q#", {-1.5, 0}},   {"p#", {0.5, 0}},   {"s#", {3, 4}},    {"p2", {3, 4}},
+        {"p1", {0.5, -1.5}}, {"cl#", {0.01, 0}}, {"l#", {7, 0}},    {"p3", {7, 0.01}},
+        {"y#", {3, 0}},      {"x#", {2, 0}},     {"pixel", kPixel}, {"m#", kPixel},
+        {"k#", {kC.im, 0}},  {"j#", {kC.re, 0}}, {"zn#", {9, 10}},  {"c#", kC},
+        {"iter#", {12, 0}},  {"z", z0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +290,7 @@ TEST_F(Interpreter, BareLastExpressionIsTheVerdict) {
         {"z=z*z+c#, |z|<4", {0.1, 0.1}, true, 1},
         {"z=z*z+c#, |z|<4", {3, 0}, true, 0},
         {"|z|", {3, 4}, true, 25},
-        {"|z|<4, z=z", {0.1, 0}, false, 1},   // not the last statement
+        {"|z|<4, z=z", {0.1, 0}, false, 1},       // not the last statement
         {"z=z, if#=0, |z|<4", {3, 0}, false, 1},  // skipped
         {"z=z*z", {3, 0}, false, 1},
         {"", {3, 0}, false, 1},

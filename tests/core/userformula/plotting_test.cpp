@@ -1,12 +1,12 @@
 // Typed formulas in plots: Type 9, the Init, Bail and Arg texts, fun #1 and fun #2
 // programs, errors, and the command-line tool.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 #include <string>
 
 #include "../engine/enginetestutil.h"
@@ -106,9 +106,9 @@ TEST(FormulaPlot, PerPixelPartAndSecondaryFun2) {
         const char* fun2;
         double n;  // how often the part before the colon ran
     } cases[] = {
-        {0, "n=n+1: z=z", "", 16 * 12},            // the main program jumps
+        {0, "n=n+1: z=z", "", 16 * 12},  // the main program jumps
         {9, "n=n+1: z=z", "", 16 * 12},
-        {1, "", "n=n+1: z=z", 16 * 12 * 10},       // fun #2 programs run in secondary mode
+        {1, "", "n=n+1: z=z", 16 * 12 * 10},  // fun #2 programs run in secondary mode
         {3, "z=z", "n=n+1: z=z", 16 * 12 * 10},
     };
     for (const Case& c : cases) {
@@ -196,9 +196,8 @@ TEST(FormulaPlot, ErrorsStopThePlotWhichCanBeStartedAgain) {
          true, kCaptionStack},
         {"syntax", [](Figure& f, const std::string&, const std::string&) { f.formula = "z=F1#+1"; },
          false, kCaptionSyntax},
-        {"names in Bail",
-         [](Figure& f, const std::string&, const std::string& v) { f.bail = v; }, false,
-         kCaptionVariables},
+        {"names in Bail", [](Figure& f, const std::string&, const std::string& v) { f.bail = v; },
+         false, kCaptionVariables},
         {"mods in Init",
          [](Figure& f, const std::string&, const std::string&) {
              f.init.clear();
@@ -260,8 +259,12 @@ TEST(FaultHandling, RecomputedPixelsKeepTheFormulaVariables) {
     // leaves no trace in s.
     auto picture = [](bool alwayscheck, const char* bail) {
         Session s = smallsession(48, 36);
-        s.fig.rmin = -1e-150; s.fig.rtl = 1e-150; s.fig.rmax = 1e-150;
-        s.fig.imax = 1e-150; s.fig.itl = 1e-150; s.fig.imin = -1e-150;
+        s.fig.rmin = -1e-150;
+        s.fig.rtl = 1e-150;
+        s.fig.rmax = 1e-150;
+        s.fig.imax = 1e-150;
+        s.fig.itl = 1e-150;
+        s.fig.imin = -1e-150;
         s.fig.julia = 11;
         s.fig.iterations = 50;
         s.fig.code1 = 9;
@@ -282,8 +285,8 @@ TEST(FaultHandling, RecomputedPixelsKeepTheFormulaVariables) {
 
 TEST(FormulaPlot, CommandLineRendersATypeNineFigure) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("fylex-formula-cli-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("fylex-formula-cli-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     Session s(160, 120);
     setstartupdefaults(s);
@@ -300,8 +303,7 @@ TEST(FormulaPlot, CommandLineRendersATypeNineFigure) {
 
     const fs::path png = dir / "spider.png";
     const std::string cmd = std::string(FYLEX_CLI_PATH) + " render --size 160x120 --quiet -o " +
-                            png.string() + " " + fy.string() + " 2>" +
-                            (dir / "err.txt").string();
+                            png.string() + " " + fy.string() + " 2>" + (dir / "err.txt").string();
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     Session t(160, 120);
     ASSERT_TRUE(loadfunction(t, fy));
