@@ -150,8 +150,10 @@ void hr8(Plotter& p) {
     const H h = hzof(p), c = c4of(p);
     const bool right = h.re >= 0;
     const H w = haddre(h, right ? -1.0 : 1.0);
-    if (isintegral(p.f.arglimit)) hput(p, hdiv(p.m, w, right ? c : hconj(c)));
-    else hput(p, hmul(w, c));
+    if (isintegral(p.f.arglimit))
+        hput(p, hdiv(p.m, w, right ? c : hconj(c)));
+    else
+        hput(p, hmul(w, c));
 }
 
 void hr9(Plotter& p) {

@@ -11,8 +11,10 @@ namespace fylex {
 void hypersetup(Plotter& p) {
     OrbitState& o = p.o;
     const Figure& f = p.f;
-    if (f.sliceflag) o.hz = {o.zreal, f.hj, o.zimag, f.hk};
-    else o.hz = {o.zreal, o.zimag, f.hj, f.hk};
+    if (f.sliceflag)
+        o.hz = {o.zreal, f.hj, o.zimag, f.hk};
+    else
+        o.hz = {o.zreal, o.zimag, f.hj, f.hk};
     o.hzold = {};
     o.hzready = true;
 }

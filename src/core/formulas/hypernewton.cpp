@@ -46,8 +46,10 @@ H hpowerchain(const H& h, double m) {
     for (; r >= 27; r -= 27) w = hmul(w, h27);
     for (; r >= 9; r -= 9) w = hmul(w, h9);
     for (; r >= 3; r -= 3) w = hmul(w, h3);
-    if (r == 1) w = hmul(w, h);
-    else if (r == 2) w = hmul(w, hsqr(h));
+    if (r == 1)
+        w = hmul(w, h);
+    else if (r == 2)
+        w = hmul(w, hsqr(h));
     return w;
 }
 
@@ -184,9 +186,8 @@ void ht1(Plotter& p) {
     const H f =
         hsub(hadd(hsub(hscale(64.0, h7), hscale(112.0, h5)), hscale(56.0, h3)), hscale(7.0, h));
     const H f1 = haddre(hadd(hsub(hscale(448.0, h6), hscale(560.0, h4)), hscale(168.0, h2)), -7.0);
-    hnewton(p, f, f1, [&] {
-        return hadd(hsub(hscale(2688.0, h5), hscale(2240.0, h3)), hscale(336.0, h));
-    });
+    hnewton(p, f, f1,
+            [&] { return hadd(hsub(hscale(2688.0, h5), hscale(2240.0, h3)), hscale(336.0, h)); });
 }
 
 void ht2(Plotter& p) {
@@ -208,9 +209,8 @@ void ht4(Plotter& p) {
     const H h = hzof(p), c = c4of(p);
     const H f = hadd(hpowc(p.m, h, c), c);
     const H f1 = hmul(c, hpowc(p.m, h, haddre(c, -1.0)));
-    hnewton(p, f, f1, [&] {
-        return hmul(hmul(c, haddre(c, -1.0)), hpowc(p.m, h, haddre(c, -2.0)));
-    });
+    hnewton(p, f, f1,
+            [&] { return hmul(hmul(c, haddre(c, -1.0)), hpowc(p.m, h, haddre(c, -2.0))); });
 }
 
 void ha3(Plotter& p) {
@@ -298,7 +298,8 @@ void hc1(Plotter& p) {
     const H f = hadd(hfneval(m, g, a), c4of(p));
     const H f1 = hmul(hfnderiv(m, g, a), gd);
     hnewton(p, f, f1, [&] {
-        return hadd(hmul(hfnderiv2(m, h, b), hfnderiv(m, g, a)), hmul(hsqr(gd), hfnderiv2(m, g, a)));
+        return hadd(hmul(hfnderiv2(m, h, b), hfnderiv(m, g, a)),
+                    hmul(hsqr(gd), hfnderiv2(m, g, a)));
     });
 }
 

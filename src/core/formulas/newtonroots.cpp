@@ -7,8 +7,8 @@
 //
 // r4, s5, s9 and t1 decide themselves which root the orbit reached (their root count can
 // exceed the six attractor slots).
-#include <cmath>
 #include <array>
+#include <cmath>
 
 #include "complex/elementary.h"
 #include "engine/plotter.h"
@@ -92,9 +92,7 @@ void e3roots(Plotter& p) {
 }
 
 void e8roots(Plotter& p) {
-    storeroots(p, [&p] {
-        return std::array<Complex, 3>{cof(p), {1.0, 0.0}, {-1.0, 0.0}};
-    });
+    storeroots(p, [&p] { return std::array<Complex, 3>{cof(p), {1.0, 0.0}, {-1.0, 0.0}}; });
 }
 
 void e9roots(Plotter& p) {
@@ -121,8 +119,10 @@ void r4test(Plotter& p) {
         return;
     }
     const Complex r = cpowc(p.m, cof(p), {0.5, 0.0});
-    if (dist2(z, r) <= e) p.o.attractor = 2;
-    else if (dist2(z, cneg(r)) <= e) p.o.attractor = 3;
+    if (dist2(z, r) <= e)
+        p.o.attractor = 2;
+    else if (dist2(z, cneg(r)) <= e)
+        p.o.attractor = 3;
 }
 
 void s5test(Plotter& p) {

@@ -51,8 +51,10 @@ Complex powerchain(Complex z, double m) {
     for (; r >= 27; r -= 27) w = cmul(w, z27);
     for (; r >= 9; r -= 9) w = cmul(w, z9);
     for (; r >= 3; r -= 3) w = cmul(w, z3);
-    if (r == 1) w = cmul(w, z);
-    else if (r == 2) w = cmul(w, csqr(z));
+    if (r == 1)
+        w = cmul(w, z);
+    else if (r == 2)
+        w = cmul(w, csqr(z));
     return w;
 }
 
@@ -116,9 +118,8 @@ void e0(Plotter& p) {
     const Complex f1 = addre(cadd(cadd(cscale(4.0, ccubez(p.m, z)), cscale(3 * (j + k), z2)),
                                   cscale(2 * (j * k + 1), z)),
                              j + k);
-    newton(p, f, f1, [&] {
-        return addre(cadd(cscale(12.0, z2), cscale(6 * (j + k), z)), 2 * (j * k + 1));
-    });
+    newton(p, f, f1,
+           [&] { return addre(cadd(cscale(12.0, z2), cscale(6 * (j + k), z)), 2 * (j * k + 1)); });
 }
 
 void e1(Plotter& p) {
@@ -225,13 +226,12 @@ void t1(Plotter& p) {
     const Complex z2 = csqrz(m, z), z3 = ccubez(m, z);
     const Complex z4 = cpowr(m, z, 4), z5 = cpowr(m, z, 5);
     const Complex z6 = cpowr(m, z, 6), z7 = cpowr(m, z, 7);
-    const Complex f = csub(cadd(csub(cscale(64.0, z7), cscale(112.0, z5)), cscale(56.0, z3)),
-                           cscale(7.0, z));
-    const Complex f1 = addre(
-        cadd(csub(cscale(448.0, z6), cscale(560.0, z4)), cscale(168.0, z2)), -7.0);
-    newton(p, f, f1, [&] {
-        return cadd(csub(cscale(2688.0, z5), cscale(2240.0, z3)), cscale(336.0, z));
-    });
+    const Complex f =
+        csub(cadd(csub(cscale(64.0, z7), cscale(112.0, z5)), cscale(56.0, z3)), cscale(7.0, z));
+    const Complex f1 =
+        addre(cadd(csub(cscale(448.0, z6), cscale(560.0, z4)), cscale(168.0, z2)), -7.0);
+    newton(p, f, f1,
+           [&] { return cadd(csub(cscale(2688.0, z5), cscale(2240.0, z3)), cscale(336.0, z)); });
 }
 
 void t2(Plotter& p) {
@@ -253,8 +253,7 @@ void t4(Plotter& p) {
     const Complex z = zof(p), c = cof(p);
     const Complex f = cadd(cpowc(p.m, z, c), c);
     const Complex f1 = cmul(c, cpowc(p.m, z, addre(c, -1.0)));
-    newton(p, f, f1,
-           [&] { return cmul(cmul(c, addre(c, -1.0)), cpowc(p.m, z, addre(c, -2.0))); });
+    newton(p, f, f1, [&] { return cmul(cmul(c, addre(c, -1.0)), cpowc(p.m, z, addre(c, -2.0))); });
 }
 
 void a3(Plotter& p) {
@@ -327,8 +326,7 @@ void c1(Plotter& p) {
     const Complex f = cadd(fneval(m, g, a), cof(p));
     const Complex f1 = cmul(fnderiv(m, g, a), gd);
     newton(p, f, f1, [&] {
-        return cadd(cmul(fnderiv2(m, z, b), fnderiv(m, g, a)),
-                    cmul(csqr(gd), fnderiv2(m, g, a)));
+        return cadd(cmul(fnderiv2(m, z, b), fnderiv(m, g, a)), cmul(csqr(gd), fnderiv2(m, g, a)));
     });
 }
 

@@ -101,8 +101,10 @@ TEST_F(Frame, HypercomplexRenormalizeKeepsZ) {
         setarg(k.arg);
         f.julia = k.julia;
         renorm(k.z, {2, 0.5}, true);
-        if (k.updated) EXPECT_EQ(p.o.hzold, (HyperComplex{k.z.re, k.z.im, 7, 7}));
-        else EXPECT_EQ(p.o.hzold, (HyperComplex{2, 0.5, 7, 7}));
+        if (k.updated)
+            EXPECT_EQ(p.o.hzold, (HyperComplex{k.z.re, k.z.im, 7, 7}));
+        else
+            EXPECT_EQ(p.o.hzold, (HyperComplex{2, 0.5, 7, 7}));
     }
     // The old value it compares with is hzold, not zn.
     setarg("0");
@@ -149,9 +151,8 @@ TEST_F(Frame, HooksByType) {
     f.fn1 = 15;
     f.fn2 = 15;
     for (const Case& k : cases) {
-        SCOPED_TRACE(::testing::Message() << k.code << (k.hyper ? " hyper" : "") << " q"
-                                          << k.qflag << " n" << k.newflag << " L"
-                                          << k.arglimit);
+        SCOPED_TRACE(::testing::Message() << k.code << (k.hyper ? " hyper" : "") << " q" << k.qflag
+                                          << " n" << k.newflag << " L" << k.arglimit);
         f.arglimit = k.arglimit;
         setarg("2");
         f.qflag = k.qflag;
@@ -178,9 +179,9 @@ TEST_F(Frame, DefaultFunctionMode) {
         const char* code;
         int16_t newflag, qflag;
     } cases[] = {
-        {"e3", 2, 0}, {"s5", 2, 0}, {"t9", 2, 0}, {"c8", 2, 0}, {"d2", 2, 0}, {"d7", 2, 0},
-        {"a5", 2, 0}, {"a6", 2, 0}, {"r7", 0, 0}, {"p6", 0, 2}, {"s8", 0, 2}, {"a1", 0, 2},
-        {"p0", 0, 0}, {"b5", 0, 0}, {"t8", 0, 0},
+        {"e3", 2, 0}, {"s5", 2, 0}, {"t9", 2, 0}, {"c8", 2, 0}, {"d2", 2, 0},
+        {"d7", 2, 0}, {"a5", 2, 0}, {"a6", 2, 0}, {"r7", 0, 0}, {"p6", 0, 2},
+        {"s8", 0, 2}, {"a1", 0, 2}, {"p0", 0, 0}, {"b5", 0, 0}, {"t8", 0, 0},
     };
     f.deffnflag = 1;
     for (const Case& k : cases) {

@@ -119,8 +119,7 @@ TEST_F(HyperSteps, TranscriptionsAgreeWithTheComplexSteps) {
         const StepInfo& info = stepinfo(n);
         const std::string code = info.code;
         // No counterpart, or forms of their own.
-        if (!info.step || !info.hyperstep || code == "p4" || code == "p9" || code == "b2")
-            continue;
+        if (!info.step || !info.hyperstep || code == "p4" || code == "p9" || code == "b2") continue;
         for (const char* arg : {"0n", "0h"}) {
             // These add their constant to all four components (next test).
             if (code == "c7" || (code == "r4" && arg[1] == 'h')) continue;
@@ -194,8 +193,9 @@ TEST_F(HyperSteps, LiftedPlaneMaps) {
     const H h = hstep("p8", {0.25, 0.5, 0, 0.5}, {0.3, 2, 0, 0});
     // p(h) = (-0.25, 0.5): (0.0625 - 0.075 - 0.25 - 1, -0.25 - 0.5); q(h) = (0.75, 0.5):
     // (0.5625 - 0.25 - 1, 0.75).
-    expectnear(h, {0.5 * (-1.2625 - 0.6875), 0.5 * (-0.75 + 0.75), 0.5 * (-0.75 - 0.75),
-                   0.5 * (-0.6875 + 1.2625)},
+    expectnear(h,
+               {0.5 * (-1.2625 - 0.6875), 0.5 * (-0.75 + 0.75), 0.5 * (-0.75 - 0.75),
+                0.5 * (-0.6875 + 1.2625)},
                1e-15);
 }
 
@@ -203,10 +203,8 @@ TEST_F(HyperSteps, FoldingMapTestsH1First) {
     struct Case {
         H h, want;
     } cases[] = {
-        {{0.7, 0.7, 0.1, 0.9}, {1.4, 0.4, 0.2, 1.8}},
-        {{0.7, 0.2, 0.1, 0.9}, {0.4, 0.4, 0.2, 1.8}},
-        {{0.2, 0.3, 0.6, 0.9}, {0.4, 0.6, 0.2, 1.8}},
-        {{0.2, 0.3, 0.1, 0.9}, {0.4, 0.6, 0.2, 0.8}},
+        {{0.7, 0.7, 0.1, 0.9}, {1.4, 0.4, 0.2, 1.8}}, {{0.7, 0.2, 0.1, 0.9}, {0.4, 0.4, 0.2, 1.8}},
+        {{0.2, 0.3, 0.6, 0.9}, {0.4, 0.6, 0.2, 1.8}}, {{0.2, 0.3, 0.1, 0.9}, {0.4, 0.6, 0.2, 0.8}},
         {{0.5, 0.5, 0.5, 0.5}, {1, 1, 1, 1}},
     };
     for (const Case& k : cases) expectnear(hstep("e4", k.h, {}), k.want, 1e-15);

@@ -14,6 +14,11 @@ namespace {
 using cd = std::complex<double>;
 using Fn = std::function<cd(cd z, cd c, cd zn)>;
 
+// j and k: the parts of c that some descriptions use as two real numbers.
+double j(cd c) { return c.real(); }
+double k(cd c) { return c.imag(); }
+cd sec2(cd z) { return 1.0 / (std::cos(z) * std::cos(z)); }
+
 struct NewtonSteps : testing::StepFixture {
     NewtonSteps() {
         f.convlimit = 1e-12;
@@ -24,11 +29,13 @@ struct NewtonSteps : testing::StepFixture {
         f.z3 = arg;
         configure();
         newpixel();
-        const Complex w = step(code, {z.real(), z.imag()}, {c.real(), c.imag()},
-                               {zn.real(), zn.imag()});
+        const Complex w =
+            step(code, {z.real(), z.imag()}, {c.real(), c.imag()}, {zn.real(), zn.imag()});
         return {w.re, w.im};
     }
-    bool near(cd a, cd b, double tol) { return std::abs(a - b) <= tol * std::max(1.0, std::abs(b)); }
+    bool near(cd a, cd b, double tol) {
+        return std::abs(a - b) <= tol * std::max(1.0, std::abs(b));
+    }
 };
 
 // f' and f'' as the step uses them, recovered from one Newton step (z - f/f') and one
@@ -49,93 +56,94 @@ TEST_F(NewtonSteps, DerivativesThatTheStepsUse) {
     };
     struct Case {
         const char* code;
-        int16_t fn1, fn2;
-        double arglimit;
-        cd z, c, zn;
         Fn f;
-        Fn f1;  // nullptr: the exact derivative
-        Fn f2;
+        Fn f1 = nullptr;  // nullptr: the exact derivative
+        Fn f2 = nullptr;
+        double arglimit = 0;
+        int16_t fn1 = 0, fn2 = 0;
+        cd z{0.7, 0.4};
+        cd c{0.3, -0.6};
+        cd zn{};
         bool halley = true;
     };
-    const cd z0(0.7, 0.4), c0(0.3, -0.6), zn0(0.2, 0.1);
-    auto j = [](cd c) { return c.real(); };
-    auto k = [](cd c) { return c.imag(); };
-    auto sec2 = [](cd z) { return 1.0 / (std::cos(z) * std::cos(z)); };
+    // clang-format off
     const Case cases[] = {
-        {"r0", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return z * z * z + std::conj(z) * c; },
-         [](cd z, cd c, cd) { return 3.0 * z * z + c; }, [](cd z, cd, cd) { return 6.0 * z; }},
-        {"r4", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return (z * z - c) * (z + 1.0); }, {},
-         [](cd z, cd, cd) { return 6.0 * z + cd(2, 2); }},
-        {"e0", 0, 0, 0, z0, c0, {},
-         [&](cd z, cd c, cd) { return (z + j(c)) * (z + k(c)) * (z * z + 1.0); }, {}, {}},
-        {"e1", 0, 0, 0, z0, c0, {},
-         [&](cd z, cd c, cd) { return (z + j(c)) * (z * z + z + k(c)); }, {}, {}},
-        {"e2", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return (z - 1.0) * (z * z + z + c); },
-         {}, {}},
-        {"e3", 0, 0, 0, z0, c0, {},
-         [&](cd z, cd c, cd) { return (z + j(c)) * (z + k(c)) * (z + 1.0); }, {}, {}},
-        {"e6", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::log(z) - c; }, {}, {}},
-        {"e7", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::exp(z) - c; }, {}, {}},
-        {"e8", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return (z - c) * (z + 1.0) * (z - 1.0); },
-         {}, {}},
-        {"e9", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::pow(z, 4) - std::pow(c, 4); },
-         {}, {}},
-        {"s0", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::sin(z) - c; }, {}, {}},
-        {"s3", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::tan(z) - c; }, {}, {}},
-        {"s5", 0, 0, 3, z0, c0, {}, [](cd z, cd, cd) { return z * z * z - 1.0; }, {}, {}},
-        {"s5", 0, 0, 4, z0, c0, {}, [](cd z, cd, cd) { return std::pow(z, 4) - 1.0; }, {}, {}},
-        {"s5", 0, 0, 5, z0, c0, {}, [](cd z, cd, cd) { return std::pow(z, 5) - 1.0; }, {}, {}},
-        {"s5", 0, 0, 30, cd(0.9, 0.2), c0, {}, [](cd z, cd, cd) { return std::pow(z, 30) - 1.0; },
-         {}, {}},
-        {"s5", 0, 0, 40, cd(0.95, 0.1), c0, {},
-         [](cd z, cd, cd) { return std::pow(z, 40) - 1.0; }, {}, {}},
-        {"s9", 0, 0, 3, z0, c0, {}, [](cd z, cd, cd) { return z * (z * z * z - 1.0); }, {}, {}},
-        {"t0", 0, 0, 2.5, z0, c0, {}, [](cd z, cd c, cd) { return z * (std::pow(z, 2.5) - c); },
-         {}, {}},
-        {"t1", 0, 0, 0, cd(0.3, 0.1), c0, {},
-         [](cd z, cd, cd) {
+        {"r0", [](cd z, cd c, cd) { return z * z * z + std::conj(z) * c; },
+               [](cd z, cd c, cd) { return 3.0 * z * z + c; },
+               [](cd z, cd, cd) { return 6.0 * z; }},
+        {"r4", [](cd z, cd c, cd) { return (z * z - c) * (z + 1.0); }, nullptr,
+               [](cd z, cd, cd) { return 6.0 * z + cd(2, 2); }},
+        {"e0", [](cd z, cd c, cd) { return (z + j(c)) * (z + k(c)) * (z * z + 1.0); }},
+        {"e1", [](cd z, cd c, cd) { return (z + j(c)) * (z * z + z + k(c)); }},
+        {"e2", [](cd z, cd c, cd) { return (z - 1.0) * (z * z + z + c); }},
+        {"e3", [](cd z, cd c, cd) { return (z + j(c)) * (z + k(c)) * (z + 1.0); }},
+        {"e6", [](cd z, cd c, cd) { return std::log(z) - c; }},
+        {"e7", [](cd z, cd c, cd) { return std::exp(z) - c; }},
+        {"e8", [](cd z, cd c, cd) { return (z - c) * (z + 1.0) * (z - 1.0); }},
+        {"e9", [](cd z, cd c, cd) { return std::pow(z, 4) - std::pow(c, 4); }},
+        {"s0", [](cd z, cd c, cd) { return std::sin(z) - c; }},
+        {"s3", [](cd z, cd c, cd) { return std::tan(z) - c; }},
+        {.code = "s5", .f = [](cd z, cd, cd) { return z * z * z - 1.0; }, .arglimit = 3},
+        {.code = "s5", .f = [](cd z, cd, cd) { return std::pow(z, 4) - 1.0; }, .arglimit = 4},
+        {.code = "s5", .f = [](cd z, cd, cd) { return std::pow(z, 5) - 1.0; }, .arglimit = 5},
+        // Degrees past the products of z^27, z^9 and z^3.
+        {.code = "s5", .f = [](cd z, cd, cd) { return std::pow(z, 30) - 1.0; }, .arglimit = 30,
+         .z = {0.9, 0.2}},
+        {.code = "s5", .f = [](cd z, cd, cd) { return std::pow(z, 40) - 1.0; }, .arglimit = 40,
+         .z = {0.95, 0.1}},
+        {.code = "s9", .f = [](cd z, cd, cd) { return z * (z * z * z - 1.0); }, .arglimit = 3},
+        {.code = "t0", .f = [](cd z, cd c, cd) { return z * (std::pow(z, 2.5) - c); },
+         .arglimit = 2.5},
+        {.code = "t1",
+         .f = [](cd z, cd, cd) {
              return 64.0 * std::pow(z, 7) - 112.0 * std::pow(z, 5) + 56.0 * std::pow(z, 3) -
                     7.0 * z;
          },
-         {}, {}},
-        {"t2", 0, 0, 0, z0, c0, {},
-         [](cd z, cd, cd) { return 16.0 * std::pow(z, 4) - 48.0 * z * z + 12.0; }, {}, {}},
-        {"t3", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::tan(z) - c; }, {},
-         [&](cd z, cd c, cd) { return 2.0 * (std::tan(z) - c) * sec2(z); }},
-        {"t4", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::pow(z, c) + c; }, {}, {}},
-        {"a3", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::sin(z) - c; }, {},
-         [](cd z, cd c, cd) { return -(std::sin(z) - c); }},
-        {"b0", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::exp(z) - c; }, {},
-         [](cd z, cd c, cd) { return std::exp(z) - c; }},
-        {"b1", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::log(z) - c; },
-         [](cd z, cd c, cd) { return 1.0 / z + c; }, {}},
-        {"b2", 0, 0, 0, z0, c0, zn0, [&](cd z, cd c, cd zn) { return z * z + j(c) + k(c) * zn; },
-         [&](cd z, cd c, cd) { return 2.0 * z + k(c); }, [](cd, cd, cd) { return cd(2, 0); }},
-        {"b6", 0, 6, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::sin(z) + std::exp(z) + c; },
-         {}, {}},
-        {"b7", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return c * std::sin(z); }, {}, {}},
-        {"b9", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return (z - 1.0) / c; },
-         [](cd z, cd c, cd) { return c * z / (c * c); }, [](cd, cd c, cd) { return 1.0 / c; }},
-        {"b9", 0, 0, 0, -z0, c0, {}, [](cd z, cd c, cd) { return (z + 1.0) / std::conj(c); },
-         [](cd z, cd c, cd) { return std::conj(c) * z / (std::conj(c) * std::conj(c)); },
-         [](cd, cd c, cd) { return 1.0 / std::conj(c); }},
-        // c0: k x = -0.42 < j y = 0.12, so s = +1.
-        {"c0", 0, 0, 0, z0, c0, {}, [](cd z, cd c, cd) { return (z + 1.0) / c; },
-         [](cd z, cd c, cd) { return c * z / (c * c); }, [](cd, cd c, cd) { return 1.0 / c; }},
-        {"c1", 0, 11, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::sin(z * z) + c; }, {}, {}},
-        {"c7", 0, 0, 0, z0, c0, {},
-         [](cd z, cd, cd) { return (63.0 * std::pow(z, 5) - 70.0 * std::pow(z, 3) + 15.0 * z) / 8.0; },
-         [](cd z, cd, cd) {
-             return (315.0 * std::pow(z, 4) - 210.0 * z * z) / 8.0 + 15.0 / 8.0 * cd(1, 1);
-         },
-         [](cd z, cd, cd) { return (1260.0 * std::pow(z, 3) - 420.0 * z) / 8.0; }},
-        {"c9", 0, 6, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::sin(z) * std::exp(z) + c; },
-         {}, {}},
-        {"d2", 0, 6, 0, z0, c0, {}, [](cd z, cd c, cd) { return std::cos(z) - std::exp(z) + c; },
-         {}, {}, false},
+         .z = {0.3, 0.1}},
+        {"t2", [](cd z, cd, cd) { return 16.0 * std::pow(z, 4) - 48.0 * z * z + 12.0; }},
+        {"t3", [](cd z, cd c, cd) { return std::tan(z) - c; }, nullptr,
+               [](cd z, cd c, cd) { return 2.0 * (std::tan(z) - c) * sec2(z); }},
+        {"t4", [](cd z, cd c, cd) { return std::pow(z, c) + c; }},
+        {"a3", [](cd z, cd c, cd) { return std::sin(z) - c; }, nullptr,
+               [](cd z, cd c, cd) { return -(std::sin(z) - c); }},
+        {"b0", [](cd z, cd c, cd) { return std::exp(z) - c; }, nullptr,
+               [](cd z, cd c, cd) { return std::exp(z) - c; }},
+        {"b1", [](cd z, cd c, cd) { return std::log(z) - c; },
+               [](cd z, cd c, cd) { return 1.0 / z + c; }},
+        {.code = "b2", .f = [](cd z, cd c, cd zn) { return z * z + j(c) + k(c) * zn; },
+         .f1 = [](cd z, cd c, cd) { return 2.0 * z + k(c); },
+         .f2 = [](cd, cd, cd) { return cd(2, 0); }, .zn = {0.2, 0.1}},
+        // fn 0 = sin, 6 = exp, 11 = w^2.
+        {.code = "b6", .f = [](cd z, cd c, cd) { return std::sin(z) + std::exp(z) + c; },
+         .fn2 = 6},
+        {"b7", [](cd z, cd c, cd) { return c * std::sin(z); }},
+        // b9 with x >= 0: (z - 1)/c; with x < 0: (z + 1)/conj(c).
+        {"b9", [](cd z, cd c, cd) { return (z - 1.0) / c; },
+               [](cd z, cd c, cd) { return c * z / (c * c); },
+               [](cd, cd c, cd) { return 1.0 / c; }},
+        {.code = "b9", .f = [](cd z, cd c, cd) { return (z + 1.0) / std::conj(c); },
+         .f1 = [](cd z, cd c, cd) { return std::conj(c) * z / (std::conj(c) * std::conj(c)); },
+         .f2 = [](cd, cd c, cd) { return 1.0 / std::conj(c); }, .z = {-0.7, -0.4}},
+        // c0: k x = -0.42 < j y = 0.12, so (z + 1)/c.
+        {"c0", [](cd z, cd c, cd) { return (z + 1.0) / c; },
+               [](cd z, cd c, cd) { return c * z / (c * c); },
+               [](cd, cd c, cd) { return 1.0 / c; }},
+        {.code = "c1", .f = [](cd z, cd c, cd) { return std::sin(z * z) + c; }, .fn2 = 11},
+        {"c7", [](cd z, cd, cd) {
+                   return (63.0 * std::pow(z, 5) - 70.0 * std::pow(z, 3) + 15.0 * z) / 8.0;
+               },
+               [](cd z, cd, cd) {
+                   return (315.0 * std::pow(z, 4) - 210.0 * z * z) / 8.0 + 15.0 / 8.0 * cd(1, 1);
+               },
+               [](cd z, cd, cd) { return (1260.0 * std::pow(z, 3) - 420.0 * z) / 8.0; }},
+        {.code = "c9", .f = [](cd z, cd c, cd) { return std::sin(z) * std::exp(z) + c; },
+         .fn2 = 6},
+        {.code = "d2", .f = [](cd z, cd c, cd) { return std::cos(z) - std::exp(z) + c; },
+         .fn2 = 6, .halley = false},
     };
+    // clang-format on
     for (const Case& t : cases) {
-        SCOPED_TRACE(std::string(t.code) + " limit " + std::to_string(t.arglimit));
+        SCOPED_TRACE(::testing::Message() << t.code << " limit " << t.arglimit);
         f.fn1 = t.fn1;
         f.fn2 = t.fn2;
         f.arglimit = t.arglimit;
@@ -234,14 +242,23 @@ TEST_F(NewtonSteps, StoredRoots) {
         std::vector<cd> roots;
     } cases[] = {
         {"e0", {2, 3}, {0.1, 0.9}, 4, {{-2, 0}, {-3, 0}, {0, 1}, {0, -1}}},
-        {"e1", {2, 3}, {-1.9, 0.1}, 3, {{-0.5, std::sqrt(11.0) / 2}, {-0.5, -std::sqrt(11.0) / 2}, {-2, 0}}},
+        {"e1",
+         {2, 3},
+         {-1.9, 0.1},
+         3,
+         {{-0.5, std::sqrt(11.0) / 2}, {-0.5, -std::sqrt(11.0) / 2}, {-2, 0}}},
         {"e1", {2, -2}, {-1.9, 0.1}, 3, {{1, 0}, {-2, 0}, {-2, 0}}},
         {"e2", {0.3, 0.4}, {1.1, 0.1}, 3, {}},
         {"e3", {2, 3}, {-0.9, 0.1}, 3, {{-2, 0}, {-3, 0}, {-1, 0}}},
         {"e8", {0.3, 0.4}, {1.1, 0.1}, 3, {{0.3, 0.4}, {1, 0}, {-1, 0}}},
         {"e9", {0.3, 0.4}, {0.35, 0.45}, 4, {{0.3, 0.4}, {-0.3, -0.4}, {-0.4, 0.3}, {0.4, -0.3}}},
-        {"t2", {0, 0}, {0.5, 0.1}, 4,
-         {{std::sqrt(1.5 + s), 0}, {std::sqrt(1.5 - s), 0}, {-std::sqrt(1.5 + s), 0},
+        {"t2",
+         {0, 0},
+         {0.5, 0.1},
+         4,
+         {{std::sqrt(1.5 + s), 0},
+          {std::sqrt(1.5 - s), 0},
+          {-std::sqrt(1.5 + s), 0},
           {-std::sqrt(1.5 - s), 0}}},
     };
     f.newflag = 1;
@@ -351,11 +368,14 @@ TEST_F(NewtonSteps, OwnTestsStandDownForSomeMetrics) {
         Complex z, zn;
         int attractor;
     } cases[] = {
-        {"s5", 0, {1, 0}, {1, 0}, 1},    {"s5", 2, {1, 0}, {1, 0}, 0},
-        {"s9", 3, {1, 0}, {1, 0}, 0},    {"t1", 2, {0.974928, 0}, {1, 0}, 0},
+        {"s5", 0, {1, 0}, {1, 0}, 1},
+        {"s5", 2, {1, 0}, {1, 0}, 0},
+        {"s9", 3, {1, 0}, {1, 0}, 0},
+        {"t1", 2, {0.974928, 0}, {1, 0}, 0},
         {"r4", 2, {-1, 0}, {-1, 0}, 1},  // r4 has no exception for metrics 2 and 3
         // Metric 4: while |z|^2 still moves by more than 0.0001, no root is named.
-        {"s5", 4, {1, 0}, {1.001, 0}, 0}, {"s5", 4, {1, 0}, {1.00001, 0}, 1},
+        {"s5", 4, {1, 0}, {1.001, 0}, 0},
+        {"s5", 4, {1, 0}, {1.00001, 0}, 1},
         {"r4", 4, {-1, 0}, {0, 0}, 0},
     };
     for (const Case& k : cases) {

@@ -116,10 +116,8 @@ TEST_F(SelectableSteps, B5AppliesTheFunctionThatLimitNames) {
         double limit, stored;
         cd want;
     } cases[] = {
-        {-2.7, 2.7, std::cos(Z)},
-        {11.99, 11.99, Z * Z},
-        {0.5, 0.5, std::sin(Z)},
-        {57, 57, cd(0.25, 0.5)},    // beyond the table: parts exchanged
+        {-2.7, 2.7, std::cos(Z)},      {11.99, 11.99, Z * Z}, {0.5, 0.5, std::sin(Z)},
+        {57, 57, cd(0.25, 0.5)},  // beyond the table: parts exchanged
         {1e300, 1e300, cd(0.25, 0.5)},
     };
     for (const Case& k : cases) {

@@ -31,8 +31,8 @@ TEST(TypeCodes, NumbersAndRecognition) {
     struct Case {
         const char* text;
         int n;
-    } cases[] = {{"p0; z^2+c", 1}, {"P0", 1}, {"t9", 50}, {"a0", 52}, {"d9", 91},
-                 {"f3", 95},       {"f9", 101}, {"p1 ", 2}, {"p1x", 0}, {"x1", 0},
+    } cases[] = {{"p0; z^2+c", 1}, {"P0", 1},   {"t9", 50},     {"a0", 52}, {"d9", 91},
+                 {"f3", 95},       {"f9", 101}, {"p1 ", 2},     {"p1x", 0}, {"x1", 0},
                  {"p", 0},         {"", 0},     {"z=z*z+c", 0}, {"a3$", 55}};
     for (const Case& c : cases) EXPECT_EQ(builtintype(c.text), c.n) << c.text;
     EXPECT_STREQ(stepinfo(1).label, "p0; z^2+c");
