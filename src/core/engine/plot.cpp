@@ -116,16 +116,8 @@ void invertpoint(Plotter& p, double& re, double& im) {
     im = f.Oy + dy * fac;
 }
 
-void mappixel(Plotter& p, int column, int row) {
+void setpixelvalue(Plotter& p, double re, double im) {
     Figure& f = p.f;
-    if (f.rotation != 0) {
-        rotateplane(f);
-        f.rotation = 0;
-        computesteps(p);
-    }
-    const double x = column, y = row;
-    double re = f.rmin + x * p.colstepr + y * p.rowstepr;
-    double im = f.imax - (x * p.colstepi + y * p.rowstepi);
     if (f.phflag) std::swap(re, im);
     OrbitState& o = p.o;
     if (f.julia == 11 || f.julia == 13) {
@@ -144,6 +136,18 @@ void mappixel(Plotter& p, int column, int row) {
             o.zimag = f.ci;
         }
     }
+}
+
+void mappixel(Plotter& p, int column, int row) {
+    Figure& f = p.f;
+    if (f.rotation != 0) {
+        rotateplane(f);
+        f.rotation = 0;
+        computesteps(p);
+    }
+    const double x = column, y = row;
+    setpixelvalue(p, f.rmin + x * p.colstepr + y * p.rowstepr,
+                  f.imax - (x * p.colstepi + y * p.rowstepi));
 }
 
 void pumpmessages(Plotter& p) {

@@ -105,6 +105,8 @@ bool prepareplot(Plotter& p);
 // Pixel mapping (also used by the neighbour test of the boundary scan).
 void computesteps(Plotter& p);
 void mappixel(Plotter& p, int column, int row);
+// Sets c or z (by plot type) from a plane value, with the Phoenix exchange and inversion.
+void setpixelvalue(Plotter& p, double re, double im);
 void invertpoint(Plotter& p, double& re, double& im);
 void rotateplane(Figure& f);
 

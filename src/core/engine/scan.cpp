@@ -524,24 +524,7 @@ int neighbourtest(Plotter& p, int column, int row) {
                               {re(column, row), im(column + 1, row + 1)}};
     int result = 0;
     for (const auto& pt : pts) {
-        double r = pt[0], i = pt[1];
-        if (f.phflag) std::swap(r, i);
-        if (f.julia == 11 || f.julia == 13) {
-            o.zreal = r;
-            o.zimag = i;
-            if (f.invert) invertpoint(p, o.zreal, o.zimag);
-        } else {
-            o.creal = r;
-            o.cimag = i;
-            if (f.invert) invertpoint(p, o.creal, o.cimag);
-            if (f.julia == 12) {
-                o.zreal = o.creal + f.cr;
-                o.zimag = o.cimag + f.ci;
-            } else {
-                o.zreal = f.cr;
-                o.zimag = f.ci;
-            }
-        }
+        setpixelvalue(p, pt[0], pt[1]);
         p.m.squaresok = false;
         if (escapes(p)) {
             result = 1;
