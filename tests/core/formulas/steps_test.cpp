@@ -2,28 +2,15 @@
 
 #include <cmath>
 
-#include "../engine/enginetestutil.h"
+#include "stepfixture.h"
 #include "engine/typecode.h"
 #include "formulas/steptable.h"
 
 namespace fylex {
 namespace {
 
-struct StepFixture : ::testing::Test {
-    Session s{32, 24};
-    HeadlessHost host;
-    Plotter p{s, host};
-    // Runs type n at z with constant c (and zn), returns z'.
-    Complex step(int n, Complex z, Complex c, Complex zn = {}) {
-        p.o.zreal = z.re;
-        p.o.zimag = z.im;
-        p.o.creal = c.re;
-        p.o.cimag = c.im;
-        p.o.oldreal = zn.re;
-        p.o.oldimag = zn.im;
-        runstep(p, n);
-        return {p.o.newreal, p.o.newimag};
-    }
+// Steps run through the shared fixture; `type` names a type by its code.
+struct StepFixture : testing::StepFixture {
     int type(const char* code) { return builtintype(code); }
 };
 
