@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <optional>
 
 #include "files/bitmapfile.h"
 #include "files/functionfile.h"
@@ -34,6 +33,14 @@ struct WaitCursor {
 // File names travel as UTF-8, as the file system has them.
 std::string utf8(const QString& s) { return s.toStdString(); }
 QString qstr(const std::string& s) { return QString::fromStdString(s); }
+
+// The name field holds capitals. Only the letters a to z are raised: those are the
+// letters that the lookup compares without case (filenames.h).
+QString capitals(QString t) {
+    for (QChar& c : t)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+    return t;
+}
 
 bool fileexists(const fs::path& p) {
     std::error_code ec;
@@ -61,7 +68,7 @@ LoadSaveDialog::LoadSaveDialog(Session& s, FileMode mode, QWidget* parent)
         name_->setText(pattern_);
     } else {
         palettesflag_ = false;
-        name_->setText(s_.title == "New Plot" ? pattern_ : qstr(s_.title));
+        name_->setText(s_.title == "New Plot" ? pattern_ : capitals(qstr(s_.title)));
     }
     name_->selectAll();
     name_->setFocus();
@@ -118,9 +125,10 @@ void LoadSaveDialog::build() {
             [this, load] { press(load ? filebutton::LoadPalettes : filebutton::SavePalettes); });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Typed letters become capitals; names put in by the list stay as they are on disk.
+    // Typed letters become capitals, and so do names chosen in the list: the file is
+    // found again by the lookup that ignores case.
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const QString upper = t.toUpper();
+        const QString upper = capitals(t);
         if (upper == t) return;
         const int cursor = name_->cursorPosition();
         name_->setText(upper);
@@ -178,7 +186,7 @@ void LoadSaveDialog::filllist(const QString& prefix) {
 
 void LoadSaveDialog::selected(QListWidgetItem* item) {
     if (item == nullptr) return;
-    QString t = item->text();
+    QString t = capitals(item->text());
     // A directory gets the current pattern, so that choosing it lists it.
     if (t.endsWith('/')) t += pattern_;
     name_->setText(t);
@@ -197,13 +205,14 @@ void LoadSaveDialog::press(int id) {
     rgbflag_ = id == SaveRgb;
     lastbutton_ = id;
     const bool load = mode_ == FileMode::Load;
-    // Save RGB holds only for the save it was chosen for.
+    // Save RGB holds only for the save it was chosen for: cleared on every way out.
     struct ClearRgb {
         bool& flag;
-        ~ClearRgb() { flag = false; }
-    };
-    std::optional<ClearRgb> clearrgb;
-    if (!load) clearrgb.emplace(ClearRgb{rgbflag_});
+        bool save;
+        ~ClearRgb() {
+            if (save) flag = false;
+        }
+    } clearrgb{rgbflag_, !load};
 
     std::string name = utf8(name_->text().left(kFileNameLimit));
     if (haswildcard(name)) {
