@@ -270,6 +270,7 @@ void ParametersDialog::build() {
     for (size_t k = 0; k < 4; ++k) {
         auto* bar = new QScrollBar(Qt::Horizontal, bars);
         bar->setRange(minima[k], maxima[k]);
+        bar->setInvertedControls(false);  // the right arrow key moves to the right
         bar->setSingleStep(1);
         bar->setPageStep(4);
         bar->setFocusPolicy(Qt::StrongFocus);

@@ -137,7 +137,7 @@ TEST(NewFormulaChecks, StoringReadsLeadingNumbersAndClipsTexts) {
 TEST(NewFormulaChecks, ZeroConvergenceLimitUnderNewton) {
     for (int newflag : {0, 1}) {
         FormulaFields in = valid();
-        in.convlimit = "0";
+        in.convlimit = cformat("%.8lf", 0.0);  // "0.00000000"
         Figure f;
         f.newflag = static_cast<int16_t>(newflag);
         storeformula(in, f);
@@ -290,6 +290,22 @@ TEST_F(NewFormulaDialogTest, HelpAndKeyboard) {
     QTest::keyClick(arg, Qt::Key_Return);
     EXPECT_EQ(d.result(), 1);
     EXPECT_EQ(s.fig.z3, "2n");
+}
+
+TEST_F(NewFormulaDialogTest, TabVisitsTheFieldsInTheOrderOfTheChecksTable) {
+    NewFormulaDialog d(s);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.widget(FF::Fun1)->setFocus();
+    const FF order[] = {FF::Fun1,  FF::Fun2, FF::Type, FF::F1,        FF::F2,   FF::F3,
+                        FF::F4,    FF::Arg,  FF::Limit, FF::S,        FF::Si,   FF::ConvLimit,
+                        FF::Init,  FF::Bail, FF::Formula};
+    for (FF f : order) {
+        EXPECT_TRUE(focused(d, d.widget(f))) << static_cast<int>(f);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), d.okaybutton());
 }
 
 TEST_F(NewFormulaDialogTest, TypedFunctionNumbersAreLimited) {

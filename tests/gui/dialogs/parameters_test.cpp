@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QApplication>
+#include <algorithm>
 #include <functional>
 
 #include "dialogs/parametersdialog.h"
@@ -326,6 +328,29 @@ TEST_F(ParametersDialogTest, EqualCornersFocusTheRightField) {
     d.press(PB::Okay);
     EXPECT_EQ(d.message(), paramsmessage(803));
     EXPECT_TRUE(focused(d, d.field(PF::BottomRightIm)));
+}
+
+TEST_F(ParametersDialogTest, KeyboardReachesEveryFieldAndBar) {
+    ParametersDialog d(s);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.field(PF::Cr)->setFocus();
+    std::vector<QWidget*> visited;
+    for (int k = 0; k < 40 && !d.button(PB::Okay)->hasFocus(); ++k) {
+        visited.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (int k = 1; k < kParamFieldCount; ++k)
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), d.field(static_cast<PF>(k))), 1)
+            << paramlabel(static_cast<PF>(k));
+    for (QScrollBar* b : {d.sizebar(), d.sectorbar(), d.iterationsbar(), d.zlimitbar()})
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), b), 1);
+    // The arrow keys move a bar that has the focus.
+    d.iterationsbar()->setFocus();
+    const int before = d.iterationsbar()->value();
+    QTest::keyClick(d.iterationsbar(), Qt::Key_Right);
+    EXPECT_EQ(d.valuebox(2), QString::number(before + 1));
 }
 
 TEST_F(ParametersDialogTest, ScrollBarsMoveTheShownValuesOnly) {
