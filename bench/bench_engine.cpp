@@ -8,7 +8,7 @@
 
 namespace {
 
-void renderdefault(benchmark::State& state, bool exhandle) {
+void renderdefault(benchmark::State& state, bool exhandle, int threads = 1) {
     for (auto _ : state) {
         state.PauseTiming();
         fylex::Session s(1024, 768);
@@ -16,6 +16,7 @@ void renderdefault(benchmark::State& state, bool exhandle) {
         s.fig.iterations = static_cast<int16_t>(state.range(0));
         s.fig.alertflag = 0;
         s.exhandle = exhandle;
+        s.threads = threads;
         fylex::HeadlessHost host;
         fylex::plotcommand(s, true);
         state.ResumeTiming();
@@ -27,8 +28,11 @@ void renderdefault(benchmark::State& state, bool exhandle) {
 
 void BM_RenderDefault(benchmark::State& state) { renderdefault(state, true); }
 void BM_RenderDefaultNoFaultChecks(benchmark::State& state) { renderdefault(state, false); }
+// Every core (the picture is the same as on one thread).
+void BM_RenderDefaultAllCores(benchmark::State& state) { renderdefault(state, true, 0); }
 
 }  // namespace
 
 BENCHMARK(BM_RenderDefault)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderDefaultNoFaultChecks)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderDefaultAllCores)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

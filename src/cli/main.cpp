@@ -32,6 +32,8 @@ const char* kUsage =
     "      --palettes FILE.pl read the stored palettes from a palette file\n"
     "      --palette N        show the picture through palette N (0..20)\n"
     "      --continue         continue an interrupted plot instead of starting anew\n"
+    "      --threads N        plot on N threads (default: every core; the picture is\n"
+    "                         the same on any number)\n"
     "      --quiet            print nothing but errors\n"
     "  --help                 show this text\n"
     "  --version              show the version\n";
@@ -59,7 +61,7 @@ void reportfile(const char* what, const std::string& name, const fylex::FileStat
 int render(int argc, char** argv) {
     std::string input, output = "fylex.png", bmp, palettefile;
     int w = fylex::kMaxImageWidth, h = fylex::kMaxImageHeight;
-    int figure = 0, iterations = -1, palette = -1;
+    int figure = 0, iterations = -1, palette = -1, threads = 0;
     bool resume = false, quiet = false;
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
@@ -91,6 +93,11 @@ int render(int argc, char** argv) {
         } else if (a == "--palette") {
             if (!parseint(value("--palette"), 0, 20, palette)) {
                 std::fprintf(stderr, "fylex-cli: --palette wants 0..20\n");
+                return 2;
+            }
+        } else if (a == "--threads") {
+            if (!parseint(value("--threads"), 1, 64, threads)) {
+                std::fprintf(stderr, "fylex-cli: --threads wants 1..64\n");
                 return 2;
             }
         } else if (a == "--continue") resume = true;
@@ -139,6 +146,7 @@ int render(int argc, char** argv) {
         return 1;
     }
 
+    s.threads = threads;
     fylex::HeadlessHost host;
     host.setecho(true);
     s.fig.alertflag = 0;

@@ -68,6 +68,7 @@ MainWindow::MainWindow(const QString& startfile, QWidget* parent) : QMainWindow(
     }
     session_ = std::make_unique<Session>(std::min(screen.width(), kMaxImageWidth),
                                          std::min(screen.height(), kMaxImageHeight));
+    session_->threads = 0;  // plot on every core
     prompter_ = [this](const std::string& text, const std::string& caption, MsgButtons b,
                        MsgIcon i) { return messagebox(this, text, caption, b, i); };
     buildwindow();

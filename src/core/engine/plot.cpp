@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/guess.h"
+#include "engine/parallel.h"
 #include "engine/plotter.h"
 #include "formulas/steptable.h"
 #include "userformula/compiler.h"
@@ -310,6 +311,7 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     ScanEnd end;
     if (f.solidflag == 2 && f.plot3d == 0 && plain) end = tesseralscan(p);
     else if (guessing) end = solidguess(p);
+    else if (plotthreads(s) > 1 && parallelsafe(p)) end = parallelcolumnscan(p, plotthreads(s));
     else end = columnscan(p);
     out.ran = true;
     out.column = end.column;

@@ -45,6 +45,9 @@ struct Session {
     std::array<int16_t, kMaxImageWidth> horizoncolor{};
 
     bool exhandle = true;  // floating-point faults end the pixel
+    // Threads a plot may use: 1 plots on the calling thread only, 0 uses every core.
+    // Pictures are the same whatever the count.
+    int threads = 1;
     bool changed = false;  // the figures differ from the last saved file
     std::string title = "New Plot";
 };

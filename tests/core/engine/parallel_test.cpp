@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "enginetestutil.h"
+#include "engine/parallel.h"
+
+namespace fylex {
+namespace {
+
+using testing::render;
+using testing::smallsession;
+
+// Figures that may be split among threads must come out the same on any count.
+TEST(ParallelPlot, SamePictureOnAnyThreadCount) {
+    struct Case {
+        const char* name;
+        void (*set)(Figure&);
+    } cases[] = {
+        {"default Mandelbrot", [](Figure&) {}},
+        {"Julia, horizontal symmetry",
+         [](Figure& f) {
+             f.julia = 11;
+             f.cr = -0.75;
+             f.ci = 0.1;
+             f.symmetry = 1;
+         }},
+        {"vertical symmetry", [](Figure& f) { f.symmetry = 2; }},
+        {"boundary scan, Map 6",
+         [](Figure& f) {
+             f.boundflag = 1;
+             f.limitflag = 6;
+         }},
+        {"two passes", [](Figure& f) {
+             f.code1 = 7;
+             f.z2 = "p5";
+         }},
+        {"rotated plane", [](Figure& f) { f.rotation = 30; }},
+        {"hypercomplex", [](Figure& f) { f.cj = 0.2; }},
+        {"Newton (one thread)", [](Figure& f) {
+             f.z = "e9";
+             f.newflag = 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image8 want;
+        Figure wantfig;
+        for (int threads : {1, 2, 3, 4}) {
+            Session s = smallsession(61, 45);
+            s.fig.iterations = 60;
+            c.set(s.fig);
+            s.threads = threads;
+            const Image8 img = render(s);
+            if (threads == 1) {
+                want = img;
+                wantfig = s.fig;
+            } else {
+                EXPECT_EQ(img, want) << threads << " threads";
+                EXPECT_EQ(s.fig, wantfig) << threads << " threads";
+            }
+        }
+    }
+}
+
+TEST(ParallelPlot, StopAndContinueOnSeveralThreads) {
+    Session whole = smallsession(64, 48);
+    const Image8 want = render(whole);
+    for (long polls : {10L, 500L, 2000L}) {
+        SCOPED_TRACE(polls);
+        Session s = smallsession(64, 48);
+        s.threads = 3;
+        HeadlessHost host;
+        host.stopafter(polls);
+        plotcommand(s, true);
+        PlotOutcome a = newplot(s, host);
+        ASSERT_FALSE(a.complete);
+        EXPECT_EQ(s.fig.resumecol, a.column - 1);
+        host.clearstop();
+        plotcommand(s, false);
+        EXPECT_TRUE(newplot(s, host).complete);
+        EXPECT_EQ(s.image, want);
+    }
+}
+
+TEST(ParallelPlot, OnlySafeFiguresAreSplit) {
+    Session s = smallsession(16, 12);
+    HeadlessHost host;
+    struct Case {
+        const char* name;
+        void (*set)(Figure&);
+        bool safe;
+    } cases[] = {
+        {"plain", [](Figure&) {}, true},
+        {"Newton", [](Figure& f) { f.newflag = 1; }, false},
+        {"Renormalize", [](Figure& f) { f.qflag = 1; }, false},
+        {"Default Function", [](Figure& f) { f.deffnflag = 1; }, false},
+        {"typed formula", [](Figure& f) { f.z = "z=z*z+c#"; }, false},
+        {"Phoenix degree", [](Figure& f) { f.z = "p7"; }, false},
+    };
+    for (const Case& c : cases) {
+        Session t = smallsession(16, 12);
+        c.set(t.fig);
+        Plotter p(t, host);
+        ASSERT_TRUE(prepareplot(p)) << c.name;
+        EXPECT_EQ(parallelsafe(p), c.safe) << c.name;
+    }
+    s.threads = 0;
+    EXPECT_GE(plotthreads(s), 1);
+}
+
+}  // namespace
+}  // namespace fylex
