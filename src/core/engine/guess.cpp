@@ -117,10 +117,9 @@ void refreshall(Plotter& p) { p.host.showcolumns(p.bits, 0, p.bits.width(), 0, p
 
 }  // namespace
 
-ScanEnd solidguess(Plotter& p) {
+void prepareguess(Plotter& p) {
     Figure& f = p.f;
     Session& s = p.s;
-    Guess g{p};
     // Whole blocks: the plot grows to a multiple of 16 columns (32 with symmetry) and
     // takes three quarters of that in rows.
     const int unit = p.symon ? 32 : 16;
@@ -129,10 +128,37 @@ ScanEnd solidguess(Plotter& p) {
     computesteps(p);
     p.leftedge = plotleft(s);
     p.yoffset = plottop(s);
-    g.firstblock = 1;
     if (f.symmetry == 1) p.symhalf = f.isteps / 2 - 1;
     else if (f.symmetry == 2) p.symhalf = f.rsteps / 2 - 1;
+}
 
+int guessstrip(Plotter& p, int x, int y0) {
+    const Figure& f = p.f;
+    // Solid guessing fills from its first uniform block on.
+    Guess g{p, 1};
+    int y = y0;
+    for (; y < f.isteps; y += 12) {
+        if (p.symon && f.symmetry == 1 && y > p.symhalf) {
+            y = f.isteps;
+            break;
+        }
+        if (blockborder(g, x, y, x + 15, y + 11)) continue;
+        const int inner[4][4] = {{x + 1, y + 1, x + 7, y + 5},
+                                 {x + 8, y + 1, x + 14, y + 5},
+                                 {x + 8, y + 6, x + 14, y + 10},
+                                 {x + 1, y + 6, x + 7, y + 10}};
+        for (const auto& b : inner)
+            if (!blockborder(g, b[0], b[1], b[2], b[3])) interior(p, b[0], b[1], b[2], b[3]);
+    }
+    const int ix = std::max(p.leftedge + x, 0);
+    const int w = std::min(16, p.bits.width() - ix);
+    if (w > 0) p.host.showcolumns(p.bits, ix, ix + w, 0, p.bits.height());
+    return y;
+}
+
+ScanEnd solidguess(Plotter& p) {
+    const Figure& f = p.f;
+    prepareguess(p);
     int x = 0, y0 = 0;
     if (p.continued) {
         x = std::max(0, static_cast<int>(f.resumecol));
@@ -145,23 +171,8 @@ ScanEnd solidguess(Plotter& p) {
             refreshall(p);
             return {f.rsteps, f.isteps};
         }
-        for (y = y0; y < f.isteps; y += 12) {
-            if (p.symon && f.symmetry == 1 && y > p.symhalf) {
-                y = f.isteps;
-                break;
-            }
-            if (blockborder(g, x, y, x + 15, y + 11)) continue;
-            const int inner[4][4] = {{x + 1, y + 1, x + 7, y + 5},
-                                     {x + 8, y + 1, x + 14, y + 5},
-                                     {x + 8, y + 6, x + 14, y + 10},
-                                     {x + 1, y + 6, x + 7, y + 10}};
-            for (const auto& b : inner)
-                if (!blockborder(g, b[0], b[1], b[2], b[3])) interior(p, b[0], b[1], b[2], b[3]);
-        }
+        y = guessstrip(p, x, y0);
         y0 = 0;
-        const int ix = p.leftedge + x;
-        const int w = std::min(16, p.bits.width() - std::max(ix, 0));
-        if (w > 0) p.host.showcolumns(p.bits, std::max(ix, 0), std::max(ix, 0) + w, 0, p.bits.height());
         p.host.progress(static_cast<double>(x + 16) / f.rsteps);
         if (p.stopflag) return {x, 0};
     }

@@ -8,6 +8,12 @@
 namespace fylex {
 
 ScanEnd solidguess(Plotter& p);
+
+// The parts of solid guessing: rounding the plot to whole blocks (and recomputing what
+// depends on its size), and one strip of 16 columns from row y0 down. Returns the row
+// the strip ended at.
+void prepareguess(Plotter& p);
+int guessstrip(Plotter& p, int x, int y0);
 ScanEnd tesseralscan(Plotter& p);
 
 }  // namespace fylex

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/guess.h"
 #include "engine/typecode.h"
 
 namespace fylex {
@@ -59,6 +60,32 @@ struct Worker {
     std::unique_ptr<Plotter> plotter;
 };
 
+// Every worker gets the session as it stands, prepared exactly like the plot.
+std::vector<Worker> makeworkers(Plotter& p, int threads) {
+    std::vector<Worker> workers(threads);
+    for (Worker& w : workers) {
+        w.session = std::make_unique<Session>(p.s);
+        w.host = std::make_unique<WorkerHost>(p.host);
+        w.plotter = std::make_unique<Plotter>(*w.session, *w.host);
+        prepareplot(*w.plotter);
+    }
+    return workers;
+}
+
+// Runs work(id) on `threads` threads (id 0 on the calling one) and waits for them.
+template <typename Work>
+void runall(int threads, Work work) {
+    std::vector<std::thread> pool;
+    for (int id = 1; id < threads; ++id) pool.emplace_back(work, id);
+    work(0);
+    for (std::thread& t : pool) t.join();
+}
+
+void copycolumn(Image8& to, const Image8& from, int x) {
+    if (x < 0 || x >= to.width()) return;
+    for (int y = 0; y < to.height(); ++y) to.setbyte(x, y, from.byte(x, y));
+}
+
 }  // namespace
 
 int plotthreads(const Session& s) {
@@ -90,14 +117,7 @@ ScanEnd parallelcolumnscan(Plotter& p, int threads) {
     }
     auto imagecolumn = [&](int i) { return base + (i - first); };
 
-    // Every worker gets the session as it stands, prepared exactly like the plot.
-    std::vector<Worker> workers(threads);
-    for (Worker& w : workers) {
-        w.session = std::make_unique<Session>(p.s);
-        w.host = std::make_unique<WorkerHost>(p.host);
-        w.plotter = std::make_unique<Plotter>(*w.session, *w.host);
-        prepareplot(*w.plotter);
-    }
+    std::vector<Worker> workers = makeworkers(p, threads);
 
     const int batch = threads * 8;
     const int H = p.bits.height();
@@ -127,24 +147,17 @@ ScanEnd parallelcolumnscan(Plotter& p, int threads) {
                 done[i - start] = 1;
             }
         };
-        std::vector<std::thread> pool;
-        for (int id = 1; id < threads; ++id) pool.emplace_back(work, id);
-        work(0);
-        for (std::thread& t : pool) t.join();
+        runall(threads, work);
 
         // Copy the finished columns (and their mirrors) into the plot's image.
-        auto copycolumn = [&](const Image8& from, int x) {
-            if (x < 0 || x >= p.bits.width()) return;
-            for (int y = 0; y < H; ++y) p.bits.setbyte(x, y, from.byte(x, y));
-        };
         int firstopen = -1;
         for (int i = start; i < stop; ++i) {
             const int k = i - start;
             if (owner[k] >= 0) {
                 const Image8& from = workers[owner[k]].plotter->bits;
-                copycolumn(from, imagecolumn(i));
+                copycolumn(p.bits, from, imagecolumn(i));
                 if (p.symon && f.symmetry == 2)
-                    copycolumn(from, p.leftedge + f.rsteps - i - 1);
+                    copycolumn(p.bits, from, p.leftedge + f.rsteps - i - 1);
             }
             if (!done[k] && firstopen < 0) firstopen = i;
         }
@@ -163,6 +176,68 @@ ScanEnd parallelcolumnscan(Plotter& p, int threads) {
     }
     if (p.symon) p.host.showcolumns(p.bits, 0, p.bits.width(), 0, H);
     return {f.rsteps, f.isteps};
+}
+
+ScanEnd parallelsolidguess(Plotter& p, int threads) {
+    const Figure& f = p.f;
+    prepareguess(p);
+    int first = 0, firsty = 0;
+    if (p.continued) {
+        first = std::max(0, static_cast<int>(f.resumecol));
+        firsty = std::max(0, static_cast<int>(f.resumex));
+    }
+    // Strips start every 16 columns; with vertical symmetry the mirrors finish the plot.
+    int end = f.rsteps;
+    if (p.symon && f.symmetry == 2) end = std::min<int>(end, p.symhalf + 1);
+    std::vector<Worker> workers = makeworkers(p, threads);
+
+    const int batch = threads * 2 * 16;
+    int lastrow = 0;
+    for (int start = first; start < end; start += batch) {
+        const int stop = std::min(end, start + batch);
+        std::atomic<int> next{start};
+        const int count = (stop - start + 15) / 16;
+        std::vector<char> done(count, 0);
+        std::vector<int> owner(count, -1);
+        std::vector<int> rows(count, 0);
+        auto work = [&](int id) {
+            Plotter& wp = *workers[id].plotter;
+            for (int x = next.fetch_add(16); x < stop; x = next.fetch_add(16)) {
+                const int k = (x - start) / 16;
+                owner[k] = id;
+                rows[k] = guessstrip(wp, x, x == first ? firsty : 0);
+                if (wp.stopflag) return;
+                done[k] = 1;
+            }
+        };
+        runall(threads, work);
+
+        int firstopen = -1;
+        for (int k = 0; k < count; ++k) {
+            const int x = start + 16 * k;
+            if (owner[k] >= 0) {
+                const Image8& from = workers[owner[k]].plotter->bits;
+                for (int i = x; i < x + 16; ++i) {
+                    copycolumn(p.bits, from, p.leftedge + i);
+                    if (p.symon && f.symmetry == 2)
+                        copycolumn(p.bits, from, p.leftedge + f.rsteps - i - 1);
+                }
+            }
+            if (!done[k] && firstopen < 0) firstopen = x;
+            if (done[k]) lastrow = rows[k];
+        }
+        for (const Worker& w : workers)
+            if (w.plotter->stopflag) p.stopflag = true;
+        // Stopped: Continue Draw recomputes the first strip not finished from its top.
+        if (firstopen >= 0) return {firstopen, 0};
+        p.curcolumn = stop + 0.001;
+        p.host.progress(static_cast<double>(stop) / f.rsteps);
+        pumpmessages(p);  // the autosave tick, and a stop between batches
+        if (p.stopflag && stop < end) return {std::max(0, stop - 16), 0};
+    }
+    if (p.symon) p.host.showcolumns(p.bits, 0, p.bits.width(), 0, p.bits.height());
+    if (end < f.rsteps) return {f.rsteps, f.isteps};
+    return {f.rsteps, lastrow};
 }
 
 }  // namespace fylex

@@ -22,4 +22,8 @@ bool parallelsafe(const Plotter& p);
 // The column scan on `threads` workers; same results and continue point as columnscan.
 ScanEnd parallelcolumnscan(Plotter& p, int threads);
 
+// Solid guessing with its strips spread over `threads` workers; same results and
+// continue point as solidguess.
+ScanEnd parallelsolidguess(Plotter& p, int threads);
+
 }  // namespace fylex

@@ -310,7 +310,10 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     const bool guessing = f.solidflag == 1 && f.plot3d != 1 && plain;
     ScanEnd end;
     if (f.solidflag == 2 && f.plot3d == 0 && plain) end = tesseralscan(p);
-    else if (guessing) end = solidguess(p);
+    else if (guessing) {
+        end = plotthreads(s) > 1 && parallelsafe(p) ? parallelsolidguess(p, plotthreads(s))
+                                                     : solidguess(p);
+    }
     else if (plotthreads(s) > 1 && parallelsafe(p)) end = parallelcolumnscan(p, plotthreads(s));
     else end = columnscan(p);
     out.ran = true;

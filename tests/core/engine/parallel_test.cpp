@@ -35,6 +35,17 @@ TEST(ParallelPlot, SamePictureOnAnyThreadCount) {
          }},
         {"rotated plane", [](Figure& f) { f.rotation = 30; }},
         {"hypercomplex", [](Figure& f) { f.cj = 0.2; }},
+        {"solid guessing", [](Figure& f) { f.solidflag = 1; }},
+        {"solid guessing, both symmetries",
+         [](Figure& f) {
+             f.solidflag = 1;
+             f.symmetry = 1;
+         }},
+        {"solid guessing, vertical symmetry",
+         [](Figure& f) {
+             f.solidflag = 1;
+             f.symmetry = 2;
+         }},
         {"Newton (one thread)", [](Figure& f) {
              f.z = "e9";
              f.newflag = 1;
@@ -62,18 +73,25 @@ TEST(ParallelPlot, SamePictureOnAnyThreadCount) {
 }
 
 TEST(ParallelPlot, StopAndContinueOnSeveralThreads) {
-    Session whole = smallsession(64, 48);
-    const Image8 want = render(whole);
+    for (int16_t solid : {0, 1})
     for (long polls : {10L, 500L, 2000L}) {
         SCOPED_TRACE(polls);
+        Session whole = smallsession(64, 48);
+        whole.fig.solidflag = solid;
+        const Image8 want = render(whole);
         Session s = smallsession(64, 48);
+        s.fig.solidflag = solid;
         s.threads = 3;
         HeadlessHost host;
         host.stopafter(polls);
         plotcommand(s, true);
         PlotOutcome a = newplot(s, host);
         ASSERT_FALSE(a.complete);
-        EXPECT_EQ(s.fig.resumecol, a.column - 1);
+        if (solid == 0) {
+            EXPECT_EQ(s.fig.resumecol, a.column - 1);
+        } else {
+            EXPECT_EQ(static_cast<int>(s.fig.resumecol) % 16, 0);
+        }
         host.clearstop();
         plotcommand(s, false);
         EXPECT_TRUE(newplot(s, host).complete);
