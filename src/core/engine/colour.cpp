@@ -1,9 +1,10 @@
 // From a finished orbit to a colour index: the potential, the choice of colouring,
 // the Color Scaling options and the final cutoff, split palette and wrap-around.
 #include <cmath>
-#include <limits>
 
 #include "complex/arithmetic.h"
+#include "engine/colourmath.h"
+#include "engine/levels.h"
 #include "engine/plotter.h"
 
 namespace fylex {
@@ -11,21 +12,9 @@ namespace {
 
 constexpr double kSmall = 1.1754943508222875e-38;
 
-// Truncation toward zero, saturated to the int range (NaN gives 0).
-long long itrunc(double c) {
-    if (std::isnan(c)) return 0;
-    if (c >= 9.0e18) return 9000000000000000000LL;
-    if (c <= -9.0e18) return -9000000000000000000LL;
-    return static_cast<long long>(c);
-}
-
-int toint(long long v) {
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
-double argof(double re, double im) { return std::atan2(im, re); }
+// The argument of z in (-pi, pi], as the complex library computes it (so -0 + 0i has
+// angle 0, where atan2 would give pi).
+double argof(double re, double im) { return carg({re, im}); }
 
 bool escaped(const Plotter& p) { return p.colorcount < p.f.iterations; }
 
@@ -45,10 +34,8 @@ void binaryhalf(Plotter& p) {
     p.color = (a >= 0 && a <= kPi) ? p.maxcolor / 2 : p.maxcolor / 4;
 }
 
-// Level curves and decomposition come with the orbit-trap colourings; the driver
-// refuses figures that use them until then, so these are not reached.
-void level(Plotter& p) { colorscale(p); }
-void decomposition(Plotter& p) { colorscale(p); }
+void level(Plotter& p) { levelcolor(p); }
+void decomposition(Plotter& p) { decompcolor(p); }
 
 // The value of the final z that Iteration+ and Iteration* option k use.
 double optionvalue(Plotter& p, int k) {

@@ -261,9 +261,6 @@ bool prepareplot(Plotter& p) {
 
     configuremath(p.m, f.code1, f.limit, f.si, f.arglimit, f.z3);
     if (f.plot3d == 1 || f.plot3d == 2) return notavailable(p, "The 3D plot");
-    if (f.levelflag != 0 || f.colorflag == 6) return notavailable(p, "Level curves");
-    if (f.preflag != 0) return notavailable(p, "Decomposition");
-    if (f.epflag != 0) return notavailable(p, "Orbit traps");
     if (f.code1 == 5) return notavailable(p, "The random fractal");
     if (f.code1 == 4) return notavailable(p, "The sphere display");
     if (f.rsteps <= 0 || f.isteps <= 0) return false;

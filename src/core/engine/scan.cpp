@@ -6,6 +6,7 @@
 #include "engine/fpflags.h"
 #include "engine/plot.h"
 #include "engine/plotter.h"
+#include "engine/traps.h"
 #include "formulas/steptable.h"
 #include "userformula/interpreter.h"
 
@@ -418,7 +419,7 @@ int iterate(Plotter& p, int column, int row) {
             mapz(p);
             if (f.bioflag == 1 && (std::fabs(o.zreal) > f.zlimit || std::fabs(o.zimag) > f.zlimit))
                 return count;
-            // Orbit traps come with the level and decomposition colourings.
+            if (f.epflag && count > f.exclude && traptest(p, count)) return count;
             if (escapetest(p)) return count;
             if (f.levelflag > 1 && std::fabs(o.levelvalue) < o.levelmin) {
                 o.levelmin = std::fabs(o.levelvalue);
@@ -450,6 +451,7 @@ int iterate(Plotter& p, int column, int row) {
         }
         if (f.bioflag == 1 && (std::fabs(o.zreal) > f.zlimit || std::fabs(o.zimag) > f.zlimit))
             return count;
+        if (f.epflag && count > f.exclude && traptest(p, count)) return count;
         if (f.newflag) {
             if (std::fabs(o.zreal) > kHuge || std::fabs(o.zimag) > kHuge) return count;
             const int n = std::max<int>(1, f.attractorcount);

@@ -27,4 +27,16 @@ inline Image8 render(Session& s) {
     return s.image;
 }
 
+// Colour index of the one pixel of a 1 x 1 plot at the plane point (re, im): c for the
+// Mandelbrot types, z0 for the Julia types.
+inline int colourat(Session& s, double re, double im) {
+    s.fig.rmin = re;
+    s.fig.imax = im;
+    s.fig.rtl = re + 1;
+    s.fig.itl = im;
+    s.fig.rmax = re + 1;
+    s.fig.imin = im - 1;
+    return render(s).index(0, 0);
+}
+
 }  // namespace fylex::testing

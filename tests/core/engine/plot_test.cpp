@@ -223,9 +223,7 @@ TEST(Plot, UnbuiltFeaturesAreRefusedWithAMessage) {
         const char* what;
         void (*set)(Figure&);
     } cases[] = {
-        {"decomposition", [](Figure& f) { f.preflag = 1; }},
         {"3D", [](Figure& f) { f.plot3d = 1; }},
-        {"orbit traps", [](Figure& f) { f.epflag = 1; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
