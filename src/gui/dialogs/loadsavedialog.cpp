@@ -68,7 +68,8 @@ LoadSaveDialog::LoadSaveDialog(Session& s, FileMode mode, QWidget* parent)
         name_->setText(pattern_);
     } else {
         palettesflag_ = false;
-        name_->setText(s_.title == "New Plot" ? pattern_ : capitals(qstr(s_.title)));
+        const QString title = qstr(s_.title);
+        name_->setText(title == QLatin1String("New Plot") ? pattern_ : capitals(title));
     }
     name_->selectAll();
     name_->setFocus();
