@@ -52,7 +52,10 @@ public:
     bool bmppaletteflag() const { return bmppaletteflag_; }
     bool palettesflag() const { return palettesflag_; }
     bool rgbflag() const { return rgbflag_; }
-    // The outcome of the last operation tried.
+    // The button of the last operation tried (1, 406..409), and its outcome. After a
+    // successful Save Palettes the figures are still unsaved: only a function-file
+    // save (button 1 or 407) clears `changed`.
+    int lastbutton() const { return lastbutton_; }
     const FileStatus& status() const { return status_; }
 
     QLineEdit* namefield() const { return name_; }

@@ -155,6 +155,7 @@ TEST_F(LoadSaveTest, ReplaceIsAskedAboutTheFileWritten) {
         EXPECT_EQ(p.shown[0].caption, (here / "COLORS.pl").string());
         EXPECT_EQ(d.result(), 1);
         EXPECT_FALSE(d.palettesflag());
+        EXPECT_EQ(d.lastbutton(), fb::SavePalettes);
         EXPECT_EQ(fs::file_size(here / "COLORS.pl"), static_cast<uintmax_t>(kPaletteFileSize));
     }
 }
