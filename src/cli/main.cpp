@@ -8,6 +8,7 @@
 #include "engine/plot.h"
 #include "figure/figureops.h"
 #include "files/bitmapfile.h"
+#include "files/fractintimport.h"
 #include "files/functionfile.h"
 #include "files/palettefile.h"
 #include "files/pngexport.h"
@@ -35,6 +36,16 @@ const char* kUsage =
     "      --threads N        plot on N threads (default: every core; the picture is\n"
     "                         the same on any number)\n"
     "      --quiet            print nothing but errors\n"
+    "  import FILE.PAR [ENTRY] [options]\n"
+    "                         convert an entry of a Fractint parameter file into a\n"
+    "                         function file (without ENTRY: list the file's entries)\n"
+    "      -o, --output OUT.FY  the function file to write, with its bitmap beside it\n"
+    "                         (default: fylex.fy); render it with 'render OUT.FY'\n"
+    "      --list             list the entries of the file\n"
+    "      --size WxH         image size the figure is made for (default 1024x768)\n"
+    "      --quiet            print nothing but errors\n"
+    "                         A formula file named by the entry is looked for beside\n"
+    "                         the parameter file.\n"
     "  --help                 show this text\n"
     "  --version              show the version\n";
 
@@ -175,6 +186,96 @@ int render(int argc, char** argv) {
     return 0;
 }
 
+// What an imported figure is, in one line per topic.
+void describe(const fylex::Figure& f) {
+    if (f.code1 == 9) {
+        std::string text = f.formula;
+        for (char& c : text)
+            if (c == '\r' || c == '\n') c = ' ';
+        std::printf("  formula: %s\n", text.c_str());
+    } else {
+        std::printf("  fun #1: %s   fun #2: %s   Arg: %s   Type %d\n", f.z.c_str(), f.z2.c_str(),
+                    f.z3.c_str(), static_cast<int>(f.code1));
+    }
+    std::printf("  plot type %d, c = (%.17g, %.17g), fn %d/%d/%d/%d\n", f.julia, f.cr, f.ci, f.fn1,
+                f.fn2, f.fn3, f.fn4);
+    std::printf("  plane: top left (%.17g, %.17g), top right (%.17g, %.17g), "
+                "bottom right (%.17g, %.17g), rotation %d\n",
+                f.rmin, f.imax, f.rtl, f.itl, f.rmax, f.imin, f.rotation);
+    std::printf("  iterations %d, escape radius %d, map %d\n", f.iterations, f.zlimit, f.limitflag);
+}
+
+int import(int argc, char** argv) {
+    std::string parfile, entry, output = "fylex.fy";
+    int w = fylex::kMaxImageWidth, h = fylex::kMaxImageHeight;
+    bool list = false, quiet = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "fylex-cli: %s needs a value\n", name);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "-o" || a == "--output") output = value("--output");
+        else if (a == "--list") list = true;
+        else if (a == "--quiet") quiet = true;
+        else if (a == "--size") {
+            if (!parsesize(value("--size"), w, h) || w > fylex::kMaxImageWidth ||
+                h > fylex::kMaxImageHeight) {
+                std::fprintf(stderr, "fylex-cli: --size wants WIDTHxHEIGHT up to %dx%d\n",
+                             fylex::kMaxImageWidth, fylex::kMaxImageHeight);
+                return 2;
+            }
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            std::fprintf(stderr, "fylex-cli: unknown option '%s'\n\n%s", a.c_str(), kUsage);
+            return 2;
+        } else if (parfile.empty()) parfile = a;
+        else if (entry.empty()) entry = a;
+        else {
+            std::fprintf(stderr, "fylex-cli: import takes a file and one entry name\n");
+            return 2;
+        }
+    }
+    if (parfile.empty()) {
+        std::fprintf(stderr, "fylex-cli: import needs a parameter file\n\n%s", kUsage);
+        return 2;
+    }
+
+    if (list || entry.empty()) {
+        std::vector<std::string> titles;
+        const fylex::ParStatus st = fylex::listparfile(parfile, titles);
+        if (!st) {
+            std::fprintf(stderr, "fylex-cli: %s: %s (%s)\n", st.caption.c_str(), st.text.c_str(),
+                         st.detail.c_str());
+            return 1;
+        }
+        for (const std::string& t : titles) std::printf("%s\n", t.c_str());
+        return 0;
+    }
+
+    fylex::Session s(w, h);
+    fylex::setstartupdefaults(s);
+    const fylex::ParStatus st = fylex::importparentry(s, parfile, entry);
+    if (!st) {
+        std::fprintf(stderr, "fylex-cli: %s: %s (%s)\n", st.caption.c_str(), st.text.c_str(),
+                     st.detail.c_str());
+        return 1;
+    }
+    for (const std::string& n : st.notes) std::fprintf(stderr, "fylex-cli: note: %s\n", n.c_str());
+    const fylex::FileStatus saved = fylex::savefunction(s, output);
+    if (!saved) {
+        reportfile("function file", output, saved);
+        return 1;
+    }
+    if (!quiet) {
+        std::printf("%s\n", output.c_str());
+        describe(s.fig);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,6 +293,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "render") return render(argc - 2, argv + 2);
+    if (cmd == "import") return import(argc - 2, argv + 2);
     std::fprintf(stderr, "fylex-cli: unknown command '%s'\n\n%s", cmd.c_str(), kUsage);
     return 2;
 }
