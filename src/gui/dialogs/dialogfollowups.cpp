@@ -19,14 +19,14 @@ void colourscaling(Figure& f, int16_t colorflag) {
 void afterlevel(Figure& f) { colourscaling(f, 1); }
 void aftercontpot(Figure& f) { colourscaling(f, 3); }
 
-void afterinvert(Figure& f, bool autocoords) {
-    f.invert = f.radius <= 0 && !autocoords ? 0 : 1;
-}
+void afterinvert(Figure& f, bool autocoords) { f.invert = f.radius <= 0 && !autocoords ? 0 : 1; }
 
 void afterdecomp(Figure& f, int16_t before) {
     const bool external = before == 3 || before == 4 || before == 5;
-    if (f.decompangle != 0) f.preflag = external ? 4 : 2;
-    else f.preflag = before == 3 || before == 4 ? 5 : 0;
+    if (f.decompangle != 0)
+        f.preflag = external ? 4 : 2;
+    else
+        f.preflag = before == 3 || before == 4 ? 5 : 0;
 }
 
 void aftertesseral(Figure& f) {

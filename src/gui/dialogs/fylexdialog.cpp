@@ -27,15 +27,16 @@ bool isdigit(char c) { return c >= '0' && c <= '9'; }
 long magnitude(std::string_view mantissa, std::string_view exponent) {
     const size_t point = std::min(mantissa.find('.'), mantissa.size());
     size_t first = 0;
-    while (first < mantissa.size() && (mantissa[first] == '0' || mantissa[first] == '.'))
-        ++first;
-    long mag = first < point ? static_cast<long>(point - first)
-                             : -static_cast<long>(first - point - 1);
+    while (first < mantissa.size() && (mantissa[first] == '0' || mantissa[first] == '.')) ++first;
+    long mag =
+        first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
     long e = 0;
     bool eneg = false;
     for (char c : exponent) {
-        if (c == '-') eneg = true;
-        else if (isdigit(c)) e = std::min(e * 10 + (c - '0'), 100000L);
+        if (c == '-')
+            eneg = true;
+        else if (isdigit(c))
+            e = std::min(e * 10 + (c - '0'), 100000L);
     }
     return mag + (eneg ? -e : e);
 }
@@ -43,25 +44,30 @@ long magnitude(std::string_view mantissa, std::string_view exponent) {
 // Limits typing in a combo box's edit field: a text up to `limit` characters, or any
 // entry of the list.
 class ListLimit : public QValidator {
-public:
+  public:
     ListLimit(QComboBox* box, int limit) : QValidator(box), box_(box), limit_(limit) {}
     State validate(QString& input, int&) const override {
         if (input.size() <= limit_ || box_->findText(input) >= 0) return Acceptable;
         return Invalid;
     }
 
-private:
+  private:
     QComboBox* box_;
     int limit_;
 };
 
 QMessageBox::Icon qticon(MsgIcon icon) {
     switch (icon) {
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::Warning: return QMessageBox::Warning;
-    case MsgIcon::Error: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::None: break;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Warning:
+            return QMessageBox::Warning;
+        case MsgIcon::Error:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -129,13 +135,11 @@ int readint(std::string_view t) {
         ++i;
     }
     if (negative) v = -v;
-    return static_cast<int>(std::clamp(v, static_cast<long long>(INT_MIN),
-                                       static_cast<long long>(INT_MAX)));
+    return static_cast<int>(
+        std::clamp(v, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
-int16_t toint16(long value) {
-    return static_cast<int16_t>(std::clamp(value, -32768L, 32767L));
-}
+int16_t toint16(long value) { return static_cast<int16_t>(std::clamp(value, -32768L, 32767L)); }
 
 QString fromfigure(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -149,33 +153,41 @@ void setfield(QLineEdit* edit, const std::string& text, int limit) {
     edit->setText(t);
 }
 
-void setlistlimit(QComboBox* box, int limit) {
-    box->setValidator(new ListLimit(box, limit));
-}
+void setlistlimit(QComboBox* box, int limit) { box->setValidator(new ListLimit(box, limit)); }
 
 FylexDialog::FylexDialog(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-MsgResult FylexDialog::ask(const std::string& text, const std::string& caption,
-                           MsgButtons buttons, MsgIcon icon) {
+MsgResult FylexDialog::ask(const std::string& text, const std::string& caption, MsgButtons buttons,
+                           MsgIcon icon) {
     if (prompter_) return prompter_(text, caption, buttons, icon);
     QMessageBox box(qticon(icon), QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::NoButton, this);
     switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case MsgButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
+        case MsgButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MsgButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
     }
     switch (box.exec()) {
-    case QMessageBox::Ok: return MsgResult::Ok;
-    case QMessageBox::Yes: return MsgResult::Yes;
-    case QMessageBox::No: return MsgResult::No;
-    default: return MsgResult::Cancel;
+        case QMessageBox::Ok:
+            return MsgResult::Ok;
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        default:
+            return MsgResult::Cancel;
     }
 }
 
@@ -193,10 +205,12 @@ void FylexDialog::reenter(QWidget* field, const std::string& text) {
 void FylexDialog::focusfield(QWidget* field) {
     if (field == nullptr) return;
     field->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
     else if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
         box->lineEdit()->selectAll();
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(field)) text->selectAll();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(field))
+        text->selectAll();
 }
 
 }  // namespace fylex

@@ -56,7 +56,7 @@ void setlistlimit(QComboBox* box, int limit);
 
 class FylexDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     using Prompter = std::function<MsgResult(const std::string& text, const std::string& caption,
                                              MsgButtons, MsgIcon)>;
 
@@ -66,11 +66,11 @@ public:
     void setprompter(Prompter p) { prompter_ = std::move(p); }
     int beeps() const { return beeps_; }
 
-signals:
+  signals:
     // The Help button: the caller shows this help topic.
     void helprequested(int topic);
 
-protected:
+  protected:
     MsgResult ask(const std::string& text, const std::string& caption,
                   MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
     void beep();
@@ -80,7 +80,7 @@ protected:
     // Puts the focus on a field and selects its text.
     static void focusfield(QWidget* field);
 
-private:
+  private:
     Prompter prompter_;
     int beeps_ = 0;
 };

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "filenames.h"
 #include "files/bitmapfile.h"
 #include "files/functionfile.h"
 #include "files/palettefile.h"
-#include "filenames.h"
 
 namespace fylex {
 
@@ -148,17 +148,20 @@ QString LoadSaveDialog::directory() const { return dir_->text(); }
 
 QPushButton* LoadSaveDialog::button(int id) const {
     switch (id) {
-    case filebutton::Default: return default_;
-    case filebutton::LoadBmpPalette:
-        return mode_ == FileMode::Load ? bmp_ : nullptr;
-    case filebutton::SaveRgb:
-        return mode_ == FileMode::Save ? bmp_ : nullptr;
-    case filebutton::LoadPalettes:
-        return mode_ == FileMode::Load ? palettes_ : nullptr;
-    case filebutton::SavePalettes:
-        return mode_ == FileMode::Save ? palettes_ : nullptr;
-    case 2: return cancel_;
-    default: return nullptr;
+        case filebutton::Default:
+            return default_;
+        case filebutton::LoadBmpPalette:
+            return mode_ == FileMode::Load ? bmp_ : nullptr;
+        case filebutton::SaveRgb:
+            return mode_ == FileMode::Save ? bmp_ : nullptr;
+        case filebutton::LoadPalettes:
+            return mode_ == FileMode::Load ? palettes_ : nullptr;
+        case filebutton::SavePalettes:
+            return mode_ == FileMode::Save ? palettes_ : nullptr;
+        case 2:
+            return cancel_;
+        default:
+            return nullptr;
     }
 }
 
@@ -264,7 +267,7 @@ void LoadSaveDialog::press(int id) {
             // picture of its own and is not replaced without asking either.
             const fs::path bmp = bitmapname(file);
             if (fileexists(file) ? !confirmreplace(file.string())
-                             : fileexists(bmp) && !confirmreplace(bmp.string()))
+                                 : fileexists(bmp) && !confirmreplace(bmp.string()))
                 return;
             FunctionFileOptions options;
             options.rgbflag = rgbflag_;

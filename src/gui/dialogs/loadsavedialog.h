@@ -30,7 +30,7 @@ enum class FileMode { Load = 101, Save = 102 };
 
 // The buttons, by their control numbers.
 namespace filebutton {
-inline constexpr int Default = 1;          // Load or Save
+inline constexpr int Default = 1;  // Load or Save
 inline constexpr int LoadBmpPalette = 406;
 inline constexpr int SaveRgb = 407;
 inline constexpr int LoadPalettes = 408;
@@ -41,7 +41,7 @@ inline constexpr int kFileNameLimit = 128;
 
 class LoadSaveDialog : public FylexDialog {
     Q_OBJECT
-public:
+  public:
     LoadSaveDialog(Session& s, FileMode mode, QWidget* parent = nullptr);
 
     FileMode mode() const { return mode_; }
@@ -64,11 +64,11 @@ public:
     QString pattern() const { return pattern_; }
     QPushButton* button(int id) const;
 
-public slots:
+  public slots:
     // A button of the dialog: Load or Save (1), 406, 407, 408 or 409.
     void press(int id);
 
-private:
+  private:
     void build();
     void filllist(const QString& prefix);
     void selected(QListWidgetItem* item);

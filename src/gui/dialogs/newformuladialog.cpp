@@ -32,9 +32,15 @@ constexpr int kFormulaLimit = 1001, kFormulaStore = 1000;
 
 // The Type list. Type n is combined from fun #1 and fun #2 as the iteration loop does.
 constexpr std::array<const char*, 10> kTypeLabels = {
-    "0;  Use fun #1 only", "1;  Use fun #2 only",   "2;  IFS",
-    "3;  Fun#1 > fun#2",   "4;  Sphere of fun #1",  "5;  Random fractal",
-    "6;  Use fun #1 w/o overflow", "7;  Fun#1 or fun#2", "8;  Fun#1 then fun#2",
+    "0;  Use fun #1 only",
+    "1;  Use fun #2 only",
+    "2;  IFS",
+    "3;  Fun#1 > fun#2",
+    "4;  Sphere of fun #1",
+    "5;  Random fractal",
+    "6;  Use fun #1 w/o overflow",
+    "7;  Fun#1 or fun#2",
+    "8;  Fun#1 then fun#2",
     "9;  Formula",
 };
 
@@ -60,8 +66,10 @@ QComboBox* makelist(QWidget* parent, int limit, const std::vector<std::string>& 
 void settext(QComboBox* box, const std::string& text) {
     const QString t = fromfigure(text);
     const int i = box->findText(t);
-    if (i >= 0) box->setCurrentIndex(i);
-    else box->setCurrentIndex(-1);
+    if (i >= 0)
+        box->setCurrentIndex(i);
+    else
+        box->setCurrentIndex(-1);
     box->setEditText(t);
 }
 
@@ -101,8 +109,7 @@ FormulaFields formulafields(const Figure& f) {
     in.fun1 = f.z;
     in.fun2 = f.z2;
     in.type = typelabel(f.code1);
-    in.f = {fnlabel(f.fn1), fnlabel(f.fn2), fnlabel(f.fn3),
-            fnlabel(f.fn4)};
+    in.f = {fnlabel(f.fn1), fnlabel(f.fn2), fnlabel(f.fn3), fnlabel(f.fn4)};
     in.arg = f.z3;
     in.limit = cformat("%1.7lf", f.arglimit);
     in.s = cformat("%1.7lf", f.limit);
@@ -293,9 +300,9 @@ void NewFormulaDialog::build() {
     main->addLayout(buttons);
 
     // Tab order: the fields in the order of the checks' table, then the buttons.
-    QWidget* order[] = {fun1_, fun2_, type_,  fn_[0], fn_[1],  fn_[2],   fn_[3], arg_,
-                        limit_, s_edit_, si_, conv_,  init_,  bail_,   formula_, okay_,
-                        cancel_, reset_, help_};
+    QWidget* order[] = {fun1_,    fun2_,  type_,   fn_[0], fn_[1], fn_[2], fn_[3],
+                        arg_,     limit_, s_edit_, si_,    conv_,  init_,  bail_,
+                        formula_, okay_,  cancel_, reset_, help_};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
     connect(okay_, &QPushButton::clicked, this, &NewFormulaDialog::okay);
@@ -363,22 +370,38 @@ void NewFormulaDialog::setfields(const FormulaFields& in) {
 
 QWidget* NewFormulaDialog::widget(FormulaField field) const {
     switch (field) {
-    case FormulaField::Fun1: return fun1_;
-    case FormulaField::Fun2: return fun2_;
-    case FormulaField::Type: return type_;
-    case FormulaField::F1: return fn_[0];
-    case FormulaField::F2: return fn_[1];
-    case FormulaField::F3: return fn_[2];
-    case FormulaField::F4: return fn_[3];
-    case FormulaField::Arg: return arg_;
-    case FormulaField::Limit: return limit_;
-    case FormulaField::S: return s_edit_;
-    case FormulaField::Si: return si_;
-    case FormulaField::ConvLimit: return conv_;
-    case FormulaField::Init: return init_;
-    case FormulaField::Bail: return bail_;
-    case FormulaField::Formula: return formula_;
-    case FormulaField::None: break;
+        case FormulaField::Fun1:
+            return fun1_;
+        case FormulaField::Fun2:
+            return fun2_;
+        case FormulaField::Type:
+            return type_;
+        case FormulaField::F1:
+            return fn_[0];
+        case FormulaField::F2:
+            return fn_[1];
+        case FormulaField::F3:
+            return fn_[2];
+        case FormulaField::F4:
+            return fn_[3];
+        case FormulaField::Arg:
+            return arg_;
+        case FormulaField::Limit:
+            return limit_;
+        case FormulaField::S:
+            return s_edit_;
+        case FormulaField::Si:
+            return si_;
+        case FormulaField::ConvLimit:
+            return conv_;
+        case FormulaField::Init:
+            return init_;
+        case FormulaField::Bail:
+            return bail_;
+        case FormulaField::Formula:
+            return formula_;
+        case FormulaField::None:
+            break;
     }
     return nullptr;
 }

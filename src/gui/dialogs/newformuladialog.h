@@ -35,7 +35,22 @@ struct FormulaFields {
 };
 
 enum class FormulaField {
-    None, Fun1, Fun2, Type, F1, F2, F3, F4, Arg, Limit, S, Si, ConvLimit, Init, Bail, Formula
+    None,
+    Fun1,
+    Fun2,
+    Type,
+    F1,
+    F2,
+    F3,
+    F4,
+    Arg,
+    Limit,
+    S,
+    Si,
+    ConvLimit,
+    Init,
+    Bail,
+    Formula
 };
 
 // The first failed check: the message for the message area and the field to correct.
@@ -54,7 +69,7 @@ inline constexpr const char* kMsgFn = "Re-enter f#: 0 <= f# <= 42";
 // The 90 formula labels of the fun #1 and fun #2 lists (types p0..d9, without the
 // sphere entry), the 10 Type labels and the 43 function labels.
 const std::vector<std::string>& formulalabels();
-std::string typelabel(int code);      // 0..9; other numbers as plain digits
+std::string typelabel(int code);  // 0..9; other numbers as plain digits
 std::string fnlabel(int n);       // 0..42; other numbers as plain digits
 
 // The label of the built-in type that a text names ("p0; z^2+c", "a3"), or empty.
@@ -74,7 +89,7 @@ bool zoomgreyed(const Figure& f);
 
 class NewFormulaDialog : public FylexDialog {
     Q_OBJECT
-public:
+  public:
     explicit NewFormulaDialog(Session& s, QWidget* parent = nullptr);
 
     FormulaFields fields() const;
@@ -87,13 +102,13 @@ public:
     QPushButton* examplebutton() const { return example_; }
     QPushButton* helpbutton() const { return help_; }
 
-public slots:
+  public slots:
     // Checks, and on success stores and closes the dialog with 1.
     void okay();
     // Back to the values the figure had when the dialog opened.
     void reset();
 
-private:
+  private:
     void build();
     void showmessage(const std::string& text);
     void clearmessage();

@@ -27,7 +27,7 @@ void storenewton(const NewtonFields& in, Figure& f);
 
 class NewtonDialog : public FylexDialog {
     Q_OBJECT
-public:
+  public:
     explicit NewtonDialog(Figure& f, QWidget* parent = nullptr);
 
     NewtonFields fields() const;
@@ -37,10 +37,10 @@ public:
     QPushButton* okaybutton() const { return okay_; }
     QPushButton* cancelbutton() const { return cancel_; }
 
-public slots:
+  public slots:
     void okay();
 
-private:
+  private:
     Figure& f_;
     std::array<QLineEdit*, 6> re_{}, im_{};
     QLineEdit* count_;

@@ -84,8 +84,8 @@ OptionError excludeokay(Figure& f, const std::string& epsilon, const std::string
     return {};
 }
 
-OptionDialog::OptionDialog(const QString& title, const std::vector<OptionField>& fields,
-                           Okay okay, const char* okaylabel, QWidget* parent)
+OptionDialog::OptionDialog(const QString& title, const std::vector<OptionField>& fields, Okay okay,
+                           const char* okaylabel, QWidget* parent)
     : FylexDialog(parent), okay_fn_(std::move(okay)) {
     setWindowTitle(title);
     auto* form = new QFormLayout;
@@ -139,23 +139,23 @@ QPushButton* OptionDialog::addbutton(const QString& label) {
 }
 
 ContPotDialog::ContPotDialog(Figure& f, bool continuous, QWidget* parent)
-    : OptionDialog(continuous ? "Continuous Potential" : "Level Color Scaling",
-                   contpotfields(f),
-                   [&f](const std::vector<std::string>& t) { return contpotokay(f, t[0]); },
-                   "OK", parent) {
+    : OptionDialog(
+          continuous ? "Continuous Potential" : "Level Color Scaling", contpotfields(f),
+          [&f](const std::vector<std::string>& t) { return contpotokay(f, t[0]); }, "OK", parent) {
     setObjectName(continuous ? "ContBox" : "LevelBox");
 }
 
 InvertDialog::InvertDialog(Figure& f, QWidget* parent)
-    : OptionDialog("Inversion",
-                   {{"&Radius:", cformat("%1.4f", f.radius), 8},
-                    {"Center &X:", cformat("%1.4f", f.Ox), 8},
-                    {"Center &Y:", cformat("%1.4f", f.Oy), 8}},
-                   [&f](const std::vector<std::string>& t) {
-                       invertokay(f, t[0], t[1], t[2]);
-                       return OptionError{};
-                   },
-                   "OK", parent) {
+    : OptionDialog(
+          "Inversion",
+          {{"&Radius:", cformat("%1.4f", f.radius), 8},
+           {"Center &X:", cformat("%1.4f", f.Ox), 8},
+           {"Center &Y:", cformat("%1.4f", f.Oy), 8}},
+          [&f](const std::vector<std::string>& t) {
+              invertokay(f, t[0], t[1], t[2]);
+              return OptionError{};
+          },
+          "OK", parent) {
     setObjectName("InvertBox");
     auto_ = addbutton("&Auto Coords");
     // The circle will come from the plane at the next plot; the fields are not read.
@@ -166,50 +166,53 @@ InvertDialog::InvertDialog(Figure& f, QWidget* parent)
 }
 
 DecompDialog::DecompDialog(Figure& f, QWidget* parent)
-    : OptionDialog("Continuous Decomposition", {{"&Angles:", cformat(f.decompangle), 3}},
-                   [&f](const std::vector<std::string>& t) {
-                       decompokay(f, t[0]);
-                       return OptionError{};
-                   },
-                   "OK", parent) {
+    : OptionDialog(
+          "Continuous Decomposition", {{"&Angles:", cformat(f.decompangle), 3}},
+          [&f](const std::vector<std::string>& t) {
+              decompokay(f, t[0]);
+              return OptionError{};
+          },
+          "OK", parent) {
     setObjectName("DeCompBox");
 }
 
 TesseralDialog::TesseralDialog(Figure& f, QWidget* parent)
-    : OptionDialog("Tesseral", {{"Outline &Color:", cformat(f.outline), 3}},
-                   [&f](const std::vector<std::string>& t) {
-                       tesseralokay(f, t[0]);
-                       return OptionError{};
-                   },
-                   "OK", parent) {
+    : OptionDialog(
+          "Tesseral", {{"Outline &Color:", cformat(f.outline), 3}},
+          [&f](const std::vector<std::string>& t) {
+              tesseralokay(f, t[0]);
+              return OptionError{};
+          },
+          "OK", parent) {
     setObjectName("TessBox");
 }
 
 BioDialog::BioDialog(Figure& f, int colours, QWidget* parent)
-    : OptionDialog("Biomorph",
-                   biofields(f, colours),
-                   [&f, colours](const std::vector<std::string>& t) {
-                       biookay(f, t[0], colours);
-                       return OptionError{};
-                   },
-                   "OK", parent) {
+    : OptionDialog(
+          "Biomorph", biofields(f, colours),
+          [&f, colours](const std::vector<std::string>& t) {
+              biookay(f, t[0], colours);
+              return OptionError{};
+          },
+          "OK", parent) {
     setObjectName("BioBox");
     connect(this, &QDialog::rejected, this, [&f] { biocancel(f); });
 }
 
 SplitDialog::SplitDialog(Figure& f, QWidget* parent)
-    : OptionDialog("Split Palette", {{"&Divide Palette By", cformat(f.splitflag + 1), 2}},
-                   [&f](const std::vector<std::string>& t) { return splitokay(f, t[0]); },
-                   "&Okay", parent) {
+    : OptionDialog(
+          "Split Palette", {{"&Divide Palette By", cformat(f.splitflag + 1), 2}},
+          [&f](const std::vector<std::string>& t) { return splitokay(f, t[0]); }, "&Okay", parent) {
     setObjectName("SplitBox");
 }
 
 ExcludeDialog::ExcludeDialog(Figure& f, QWidget* parent)
-    : OptionDialog("Orbit Trap",
-                   {{"&Epsilon:", cformat("%1.3lf", f.epsilon), 5},
-                    {"E&xclude:", cformat(f.exclude + 1), 2}},
-                   [&f](const std::vector<std::string>& t) { return excludeokay(f, t[0], t[1]); },
-                   "&Okay", parent) {
+    : OptionDialog(
+          "Orbit Trap",
+          {{"&Epsilon:", cformat("%1.3lf", f.epsilon), 5},
+           {"E&xclude:", cformat(f.exclude + 1), 2}},
+          [&f](const std::vector<std::string>& t) { return excludeokay(f, t[0], t[1]); }, "&Okay",
+          parent) {
     setObjectName("ExcludeBox");
 }
 

@@ -34,8 +34,7 @@ void contpotopen(Figure& f);
 OptionError contpotokay(Figure& f, const std::string& qfactor);
 
 // Inversion: radius below 0.001 becomes 0 (no inversion).
-void invertokay(Figure& f, const std::string& radius, const std::string& ox,
-                const std::string& oy);
+void invertokay(Figure& f, const std::string& radius, const std::string& ox, const std::string& oy);
 
 // Continuous Decomposition: above 256 becomes 256, below 2 becomes 0 (off).
 void decompokay(Figure& f, const std::string& angles);
@@ -68,7 +67,7 @@ struct OptionField {
 // more button. OK runs `okay` on the field texts: an error keeps the dialog open.
 class OptionDialog : public FylexDialog {
     Q_OBJECT
-public:
+  public:
     using Okay = std::function<OptionError(const std::vector<std::string>&)>;
 
     OptionDialog(const QString& title, const std::vector<OptionField>& fields, Okay okay,
@@ -79,14 +78,14 @@ public:
     QPushButton* okaybutton() const { return okay_; }
     QPushButton* cancelbutton() const { return cancel_; }
 
-public slots:
+  public slots:
     void okay();
 
-protected:
+  protected:
     // Adds a button beside OK and Cancel (Auto Coords).
     QPushButton* addbutton(const QString& label);
 
-private:
+  private:
     Okay okay_fn_;
     std::vector<QLineEdit*> edits_;
     QPushButton *okay_, *cancel_;
@@ -96,20 +95,20 @@ private:
 // "Level Color Scaling" or "Continuous Potential": `qfactor`.
 class ContPotDialog : public OptionDialog {
     Q_OBJECT
-public:
+  public:
     ContPotDialog(Figure& f, bool continuous, QWidget* parent = nullptr);
 };
 
 // "Inversion": `radius`, `Ox`, `Oy`, and the Auto Coords button.
 class InvertDialog : public OptionDialog {
     Q_OBJECT
-public:
+  public:
     explicit InvertDialog(Figure& f, QWidget* parent = nullptr);
     // Auto Coords was pressed: the next plot derives the circle from the plane.
     bool autocoords() const { return autocoords_; }
     QPushButton* autobutton() const { return auto_; }
 
-private:
+  private:
     bool autocoords_ = false;
     QPushButton* auto_;
 };
@@ -117,35 +116,35 @@ private:
 // "Continuous Decomposition": `decompangle`.
 class DecompDialog : public OptionDialog {
     Q_OBJECT
-public:
+  public:
     explicit DecompDialog(Figure& f, QWidget* parent = nullptr);
 };
 
 // "Tesseral": the outline colour (`outline`).
 class TesseralDialog : public OptionDialog {
     Q_OBJECT
-public:
+  public:
     explicit TesseralDialog(Figure& f, QWidget* parent = nullptr);
 };
 
 // "Biomorph": `biomorph`, for a palette of `colours` entries.
 class BioDialog : public OptionDialog {
     Q_OBJECT
-public:
+  public:
     BioDialog(Figure& f, int colours, QWidget* parent = nullptr);
 };
 
 // "Split Palette": `splitflag`.
 class SplitDialog : public OptionDialog {
     Q_OBJECT
-public:
+  public:
     explicit SplitDialog(Figure& f, QWidget* parent = nullptr);
 };
 
 // "Orbit Trap": `epsilon` and `exclude`.
 class ExcludeDialog : public OptionDialog {
     Q_OBJECT
-public:
+  public:
     explicit ExcludeDialog(Figure& f, QWidget* parent = nullptr);
 };
 

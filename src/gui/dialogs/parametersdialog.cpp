@@ -59,26 +59,46 @@ template <class S>
 auto target(S& s, F f) -> decltype(&s.fig.cx) {
     auto& g = s.fig;
     switch (f) {
-    case F::Cx: return &g.cx;
-    case F::Cy: return &g.cy;
-    case F::Cz: return &g.cz;
-    case F::Cw: return &g.cw;
-    case F::Cj: return &g.cj;
-    case F::Ck: return &g.ck;
-    case F::Cr: return &g.cr;
-    case F::Ci: return &g.ci;
-    case F::Hj: return &g.hj;
-    case F::Hk: return &g.hk;
-    case F::TopLeftRe: return &g.rmin;
-    case F::TopLeftIm: return &g.imax;
-    case F::TopRightRe: return &g.rtl;
-    case F::TopRightIm: return &g.itl;
-    case F::BottomRightRe: return &g.rmax;
-    case F::BottomRightIm: return &g.imin;
-    case F::Magnify: return &g.magnify;
-    case F::Yoffset: return &s.yoffset3d[static_cast<size_t>(std::clamp(s.curfigure, 0, 3))];
-    case F::Cutoff: return &g.cutoff;
-    default: return nullptr;
+        case F::Cx:
+            return &g.cx;
+        case F::Cy:
+            return &g.cy;
+        case F::Cz:
+            return &g.cz;
+        case F::Cw:
+            return &g.cw;
+        case F::Cj:
+            return &g.cj;
+        case F::Ck:
+            return &g.ck;
+        case F::Cr:
+            return &g.cr;
+        case F::Ci:
+            return &g.ci;
+        case F::Hj:
+            return &g.hj;
+        case F::Hk:
+            return &g.hk;
+        case F::TopLeftRe:
+            return &g.rmin;
+        case F::TopLeftIm:
+            return &g.imax;
+        case F::TopRightRe:
+            return &g.rtl;
+        case F::TopRightIm:
+            return &g.itl;
+        case F::BottomRightRe:
+            return &g.rmax;
+        case F::BottomRightIm:
+            return &g.imin;
+        case F::Magnify:
+            return &g.magnify;
+        case F::Yoffset:
+            return &s.yoffset3d[static_cast<size_t>(std::clamp(s.curfigure, 0, 3))];
+        case F::Cutoff:
+            return &g.cutoff;
+        default:
+            return nullptr;
     }
 }
 
@@ -110,14 +130,22 @@ void size3d(Session& s, int shownsector) {
 
 const char* paramsmessage(int n) {
     switch (n) {
-    case 801: return "Re-enter Max: -10000.0 < R < 10000.0";
-    case 802: return "Re-enter Min: -10000.0 < I < 10000.0";
-    case 803: return "Re-enter Left/Right: Right cannot equal Left";
-    case 807: return "Re-enter C: -10000.0 < C < 10000.0";
-    case 809: return "Re-enter Magnification Factor: 0.0 < M < 100000.0";
-    case 811: return "Re-enter Y-Offset: -10000.0 < Y-Offset < 10000.0";
-    case 812: return "Re-enter Max: -10000.0 < H < 10000.0";
-    default: return "";
+        case 801:
+            return "Re-enter Max: -10000.0 < R < 10000.0";
+        case 802:
+            return "Re-enter Min: -10000.0 < I < 10000.0";
+        case 803:
+            return "Re-enter Left/Right: Right cannot equal Left";
+        case 807:
+            return "Re-enter C: -10000.0 < C < 10000.0";
+        case 809:
+            return "Re-enter Magnification Factor: 0.0 < M < 100000.0";
+        case 811:
+            return "Re-enter Y-Offset: -10000.0 < Y-Offset < 10000.0";
+        case 812:
+            return "Re-enter Max: -10000.0 < H < 10000.0";
+        default:
+            return "";
     }
 }
 
@@ -170,8 +198,8 @@ int storeparams(const ParamFields& in, ParamsButton button, Session& s) {
     // reads the sign (level curves, Iteration+ or *, continuous potential) is on.
     double cutoff = real(in, F::Cutoff);
     if (cutoff < 0 && (button == ParamsButton::Plot3d || f.plot3d == 1)) cutoff = -cutoff;
-    if (cutoff < 0 && f.levelflag == 0 && f.addflag == 0 && f.multflag == 0 &&
-        f.colorflag != 3 && f.colorflag != 4)
+    if (cutoff < 0 && f.levelflag == 0 && f.addflag == 0 && f.multflag == 0 && f.colorflag != 3 &&
+        f.colorflag != 4)
         cutoff = -cutoff;
     if (cutoff > 0 && cutoff < 0.001) cutoff = 0.001;
     if (cutoff < 0 && cutoff > -0.001) cutoff = -0.001;
@@ -198,10 +226,11 @@ int storeparams(const ParamFields& in, ParamsButton button, Session& s) {
 
     if (button == ParamsButton::Continue) {
         // The random fractal always continues: it keeps its landscape.
-        const int result = f.continueflag == 0 && f.code1 != 5 ? kParamsNothing
-                                                               : kParamsContinue;
-        if (f.plot3d == 1 || f.code1 == 4) size3d(s, in.sector);
-        else plainsize(s);
+        const int result = f.continueflag == 0 && f.code1 != 5 ? kParamsNothing : kParamsContinue;
+        if (f.plot3d == 1 || f.code1 == 4)
+            size3d(s, in.sector);
+        else
+            plainsize(s);
         return result;
     }
     f.continueflag = 0;
@@ -235,8 +264,8 @@ void ParametersDialog::build() {
     for (int k = 1; k < kParamFieldCount; ++k) {
         auto* e = new QLineEdit(this);
         e->setMaxLength(kFields[static_cast<size_t>(k)].limit);
-        e->setMinimumWidth(
-            fontMetrics().horizontalAdvance(QString(kFields[static_cast<size_t>(k)].limit + 2, '0')));
+        e->setMinimumWidth(fontMetrics().horizontalAdvance(
+            QString(kFields[static_cast<size_t>(k)].limit + 2, '0')));
         e->setObjectName(kFields[static_cast<size_t>(k)].label);
         edits_[static_cast<size_t>(k)] = e;
         connect(e, &QLineEdit::textEdited, this, &ParametersDialog::clearmessage);
@@ -335,9 +364,27 @@ void ParametersDialog::build() {
 
     // Tab order: the groups as they are laid out, then the scroll bars and the buttons.
     std::vector<QWidget*> order;
-    for (F f : {F::Cr, F::Ci, F::Cj, F::Ck, F::Cx, F::Cy, F::Cz, F::Cw, F::Hj, F::Hk, F::Rotate,
-                F::TopLeftRe, F::TopLeftIm, F::TopRightRe, F::TopRightIm, F::BottomRightRe,
-                F::BottomRightIm, F::Magnify, F::Yoffset, F::Rise, F::Cutoff})
+    for (F f : {F::Cr,
+                F::Ci,
+                F::Cj,
+                F::Ck,
+                F::Cx,
+                F::Cy,
+                F::Cz,
+                F::Cw,
+                F::Hj,
+                F::Hk,
+                F::Rotate,
+                F::TopLeftRe,
+                F::TopLeftIm,
+                F::TopRightRe,
+                F::TopRightIm,
+                F::BottomRightRe,
+                F::BottomRightIm,
+                F::Magnify,
+                F::Yoffset,
+                F::Rise,
+                F::Cutoff})
         order.push_back(field(f));
     for (QScrollBar* b : bars_) order.push_back(b);
     for (QPushButton* b : {okay_, continue_, cancel_, reset_, plot3d_, back3d_, help_})
@@ -381,16 +428,22 @@ void ParametersDialog::setfields(const ParamFields& in) {
     clearmessage();
 }
 
-QString ParametersDialog::valuebox(int k) const { return boxes_.at(static_cast<size_t>(k))->text(); }
+QString ParametersDialog::valuebox(int k) const {
+    return boxes_.at(static_cast<size_t>(k))->text();
+}
 
 QString ParametersDialog::message() const { return message_->text(); }
 
 QPushButton* ParametersDialog::button(ParamsButton b) const {
     switch (b) {
-    case ParamsButton::Okay: return okay_;
-    case ParamsButton::Continue: return continue_;
-    case ParamsButton::Plot3d: return plot3d_;
-    case ParamsButton::Back3d: return back3d_;
+        case ParamsButton::Okay:
+            return okay_;
+        case ParamsButton::Continue:
+            return continue_;
+        case ParamsButton::Plot3d:
+            return plot3d_;
+        case ParamsButton::Back3d:
+            return back3d_;
     }
     return nullptr;
 }

@@ -32,9 +32,28 @@ inline constexpr int kParamsPlot = 1;      // Okay, 3DPlot, 3DBack: a new plot
 inline constexpr int kParamsContinue = 2;  // continue the interrupted plot
 
 enum class ParamField {
-    None, Cx, Cy, Cz, Cw, Cj, Ck, Cr, Ci, Hj, Hk,
-    TopLeftRe, TopLeftIm, TopRightRe, TopRightIm, BottomRightRe, BottomRightIm,
-    Magnify, Yoffset, Rise, Cutoff, Rotate
+    None,
+    Cx,
+    Cy,
+    Cz,
+    Cw,
+    Cj,
+    Ck,
+    Cr,
+    Ci,
+    Hj,
+    Hk,
+    TopLeftRe,
+    TopLeftIm,
+    TopRightRe,
+    TopRightIm,
+    BottomRightRe,
+    BottomRightIm,
+    Magnify,
+    Yoffset,
+    Rise,
+    Cutoff,
+    Rotate
 };
 inline constexpr int kParamFieldCount = static_cast<int>(ParamField::Rotate) + 1;
 
@@ -85,7 +104,7 @@ ParamsOutcome pressparams(const ParamFields& in, ParamsButton button, Session& s
 
 class ParametersDialog : public FylexDialog {
     Q_OBJECT
-public:
+  public:
     explicit ParametersDialog(Session& s, QWidget* parent = nullptr);
 
     // 0 after Cancel; otherwise as pressparams reported (read it after exec()).
@@ -104,11 +123,11 @@ public:
     QPushButton* resetbutton() const { return reset_; }
     QPushButton* cancelbutton() const { return cancel_; }
 
-public slots:
+  public slots:
     void press(fylex::ParamsButton b);
     void reset();
 
-private:
+  private:
     void build();
     void clearmessage();
 

@@ -1,7 +1,7 @@
 // What the commands do to the figure after their dialogs' OK.
-#include <gtest/gtest.h>
-
 #include "dialogs/dialogfollowups.h"
+
+#include <gtest/gtest.h>
 
 namespace fylex {
 namespace {

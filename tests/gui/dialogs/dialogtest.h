@@ -24,8 +24,7 @@ struct Prompts {
     MsgResult answer = MsgResult::Ok;
 
     void attach(FylexDialog& d) {
-        d.setprompter([this](const std::string& t, const std::string& c, MsgButtons b,
-                             MsgIcon i) {
+        d.setprompter([this](const std::string& t, const std::string& c, MsgButtons b, MsgIcon i) {
             shown.push_back({t, c, b, i});
             return answer;
         });

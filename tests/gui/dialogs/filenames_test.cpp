@@ -1,12 +1,12 @@
 // The name rules of the Load and Save dialog: patterns, the extension check and the
 // lookup of names typed in capitals.
+#include "dialogs/filenames.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
-
-#include "dialogs/filenames.h"
 
 namespace fylex {
 namespace {
@@ -23,8 +23,8 @@ TEST(FileNames, ExtensionCheck) {
         {"PLOT.", true, "PLOT.FY"},
         {"PLOT.FY", true, "PLOT.FY"},
         {"PLOT.BMP", false, "PLOT.BMP"},
-        {"PLOT.fy", false, "PLOT.fy"},     // capitals exactly
-        {"PLOT.FY.", false, "PLOT.FY."},   // the extension runs from the first dot
+        {"PLOT.fy", false, "PLOT.fy"},    // capitals exactly
+        {"PLOT.FY.", false, "PLOT.FY."},  // the extension runs from the first dot
         {"../PLOT.FY", false, "../PLOT.FY"},
         {"SUB/PLOT", true, "SUB/PLOT.FY"},
         {".", true, ".FY"},
@@ -40,7 +40,8 @@ TEST(FileNames, Patterns) {
     EXPECT_TRUE(haswildcard("*.FY"));
     EXPECT_TRUE(haswildcard("PLOT?.FY"));
     EXPECT_FALSE(haswildcard("PLOT.FY"));
-    EXPECT_EQ(splitpattern("SUB/DEEP/*.FY"), std::make_pair(std::string("SUB/DEEP/"), std::string("*.FY")));
+    EXPECT_EQ(splitpattern("SUB/DEEP/*.FY"),
+              std::make_pair(std::string("SUB/DEEP/"), std::string("*.FY")));
     EXPECT_EQ(splitpattern("*.PL"), std::make_pair(std::string(), std::string("*.PL")));
 
     const struct {
@@ -48,11 +49,20 @@ TEST(FileNames, Patterns) {
         const char* name;
         bool match;
     } cases[] = {
-        {"*.FY", "plot.fy", true},    {"*.FY", "PLOT.FY", true},  {"*.FY", "plot.bmp", false},
-        {"*.FY", "plot.fyx", false},  {"P?OT.*", "plot.fy", true}, {"P?OT.*", "plt.fy", false},
-        {"*.*", "README", true},      {"*.*", "a.b.c", true},     {"*", "anything", true},
-        {"T*E.FY", "title.fy", true}, {"*A*B", "xxAyyB", true},   {"*A*B", "xxAyyBz", false},
-        {"?", "", false},             {"", "", true},
+        {"*.FY", "plot.fy", true},
+        {"*.FY", "PLOT.FY", true},
+        {"*.FY", "plot.bmp", false},
+        {"*.FY", "plot.fyx", false},
+        {"P?OT.*", "plot.fy", true},
+        {"P?OT.*", "plt.fy", false},
+        {"*.*", "README", true},
+        {"*.*", "a.b.c", true},
+        {"*", "anything", true},
+        {"T*E.FY", "title.fy", true},
+        {"*A*B", "xxAyyB", true},
+        {"*A*B", "xxAyyBz", false},
+        {"?", "", false},
+        {"", "", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wildcardmatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
@@ -65,13 +75,13 @@ TEST(FileNames, CompanionFiles) {
 }
 
 class ResolveName : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         root = dir.path().toStdString();
         fs::create_directory(root / "sub");
-        for (const char* n : {"plot.fy", "Mixed.FY", "both.fy", "BOTH.FY", "sub/deep.fy",
-                              "colors.pl", "PIC.BMP"})
+        for (const char* n :
+             {"plot.fy", "Mixed.FY", "both.fy", "BOTH.FY", "sub/deep.fy", "colors.pl", "PIC.BMP"})
             std::ofstream(root / n) << "x";
     }
     QTemporaryDir dir;

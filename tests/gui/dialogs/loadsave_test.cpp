@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace fb = filebutton;
 
 class LoadSaveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         previous = QDir::currentPath();
@@ -43,7 +43,8 @@ protected:
     }
     std::vector<std::string> listed(const LoadSaveDialog& d) {
         std::vector<std::string> v;
-        for (int i = 0; i < d.list()->count(); ++i) v.push_back(d.list()->item(i)->text().toStdString());
+        for (int i = 0; i < d.list()->count(); ++i)
+            v.push_back(d.list()->item(i)->text().toStdString());
         return v;
     }
 
@@ -299,7 +300,8 @@ TEST_F(LoadSaveTest, FormsAndStartingNames) {
 
 TEST_F(LoadSaveTest, PatternsListFilesAndChangeFolders) {
     fs::create_directory(here / "sub");
-    for (const char* n : {"a.fy", "B.FY", "c.pl", "sub/deep.fy", "sub/other.pl"}) write(here / n, "x");
+    for (const char* n : {"a.fy", "B.FY", "c.pl", "sub/deep.fy", "sub/other.pl"})
+        write(here / n, "x");
     LoadSaveDialog d(s, FileMode::Load);
     p.attach(d);
     EXPECT_EQ(listed(d), (std::vector<std::string>{"../", "B.FY", "a.fy", "sub/"}));

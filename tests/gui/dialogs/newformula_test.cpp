@@ -175,7 +175,7 @@ TEST(NewFormulaChecks, ZoomRule) {
 }
 
 class NewFormulaDialogTest : public ::testing::Test {
-protected:
+  protected:
     Session s = startsession();
 };
 
@@ -298,9 +298,9 @@ TEST_F(NewFormulaDialogTest, TabVisitsTheFieldsInTheOrderOfTheChecksTable) {
     QApplication::setActiveWindow(&d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     d.widget(FF::Fun1)->setFocus();
-    const FF order[] = {FF::Fun1,  FF::Fun2, FF::Type, FF::F1,        FF::F2,   FF::F3,
-                        FF::F4,    FF::Arg,  FF::Limit, FF::S,        FF::Si,   FF::ConvLimit,
-                        FF::Init,  FF::Bail, FF::Formula};
+    const FF order[] = {FF::Fun1, FF::Fun2,      FF::Type, FF::F1,    FF::F2,
+                        FF::F3,   FF::F4,        FF::Arg,  FF::Limit, FF::S,
+                        FF::Si,   FF::ConvLimit, FF::Init, FF::Bail,  FF::Formula};
     for (FF f : order) {
         EXPECT_TRUE(focused(d, d.widget(f))) << static_cast<int>(f);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

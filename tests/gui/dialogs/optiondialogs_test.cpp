@@ -1,12 +1,13 @@
 // The option dialogs: their clamps, their "Re-enter" refusals and the opening and
 // cancelling rules.
+#include "dialogs/optiondialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs/optiondialogs.h"
 #include "dialogtest.h"
 
 namespace fylex {
@@ -63,8 +64,7 @@ TEST(OptionRules, Refusals) {
         {"exclude 99", [](Figure& f) { return excludeokay(f, "2.0", "99"); }, -1, ""},
         {"exclude 100", [](Figure& f) { return excludeokay(f, "0.5", "100"); }, 1,
          "Re-enter: 0-99"},
-        {"exclude -1", [](Figure& f) { return excludeokay(f, "0.5", "-1"); }, 1,
-         "Re-enter: 0-99"},
+        {"exclude -1", [](Figure& f) { return excludeokay(f, "0.5", "-1"); }, 1, "Re-enter: 0-99"},
         {"epsilon small", [](Figure& f) { return excludeokay(f, "0.0009", "1"); }, 0,
          "Re-enter: 0.001-2.0"},
         {"epsilon large", [](Figure& f) { return excludeokay(f, "2.001", "1"); }, 0,

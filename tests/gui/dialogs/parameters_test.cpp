@@ -2,13 +2,13 @@
 // four ways out.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QApplication>
 #include <algorithm>
 #include <functional>
 
@@ -22,7 +22,7 @@ using PF = ParamField;
 using PB = ParamsButton;
 
 class ParametersTest : public ::testing::Test {
-protected:
+  protected:
     Session s = startsession();  // 800 x 600, 236 colours
     ParamFields in = paramfields(s);
 };
@@ -60,8 +60,10 @@ TEST_F(ParametersTest, ChecksInOrder) {
         {"ck = 1e9", [](auto& p) { p[PF::Ck] = "1e9"; }, PB::Okay, PF::Ck, 807},
         {"hk = 10000", [](auto& p) { p[PF::Hk] = "10000"; }, PB::Okay, PF::Hk, 812},
         {"top-left re", [](auto& p) { p[PF::TopLeftRe] = "-20000"; }, PB::Okay, PF::TopLeftRe, 801},
-        {"top-right im", [](auto& p) { p[PF::TopRightIm] = "10000"; }, PB::Okay, PF::TopRightIm, 802},
-        {"top-right re", [](auto& p) { p[PF::TopRightRe] = "10000"; }, PB::Okay, PF::TopRightRe, 801},
+        {"top-right im", [](auto& p) { p[PF::TopRightIm] = "10000"; }, PB::Okay, PF::TopRightIm,
+         802},
+        {"top-right re", [](auto& p) { p[PF::TopRightRe] = "10000"; }, PB::Okay, PF::TopRightRe,
+         801},
         {"negative magnify, Okay", [](auto& p) { p[PF::Magnify] = "-2"; }, PB::Okay, PF::None, 0},
         {"negative magnify, 3DPlot", [](auto& p) { p[PF::Magnify] = "-2"; }, PB::Plot3d,
          PF::Magnify, 809},
@@ -169,8 +171,8 @@ TEST_F(ParametersTest, RotationAndRise) {
         const char* rise;
         int stored;
     } cases[] = {
-        {"725", 5, "999", 235},  {"-400", -40, "-1", 235}, {"359", 359, "235", 235},
-        {"-359", -359, "0", 0},  {"360", 0, "100", 100},   {"abc", 0, "", 0},
+        {"725", 5, "999", 235}, {"-400", -40, "-1", 235}, {"359", 359, "235", 235},
+        {"-359", -359, "0", 0}, {"360", 0, "100", 100},   {"abc", 0, "", 0},
     };
     for (const auto& c : cases) {
         ParamFields p = in;
@@ -269,9 +271,24 @@ TEST_F(ParametersTest, Bad3DBackLeavesTheModeSetAndStoresNothingElse) {
 }
 
 TEST_F(ParametersTest, StoresEveryRealIntoItsParameter) {
-    const PF reals[] = {PF::Cx, PF::Cy, PF::Cz, PF::Cw, PF::Cj, PF::Ck, PF::Cr, PF::Ci, PF::Hj,
-                        PF::Hk, PF::TopLeftRe, PF::TopLeftIm, PF::TopRightRe, PF::TopRightIm,
-                        PF::BottomRightRe, PF::BottomRightIm, PF::Magnify, PF::Yoffset};
+    const PF reals[] = {PF::Cx,
+                        PF::Cy,
+                        PF::Cz,
+                        PF::Cw,
+                        PF::Cj,
+                        PF::Ck,
+                        PF::Cr,
+                        PF::Ci,
+                        PF::Hj,
+                        PF::Hk,
+                        PF::TopLeftRe,
+                        PF::TopLeftIm,
+                        PF::TopRightRe,
+                        PF::TopRightIm,
+                        PF::BottomRightRe,
+                        PF::BottomRightIm,
+                        PF::Magnify,
+                        PF::Yoffset};
     double v = 0.125;
     for (PF f : reals) {
         in[f] = cformat("%1.15lf", v);
@@ -280,9 +297,9 @@ TEST_F(ParametersTest, StoresEveryRealIntoItsParameter) {
     s.curfigure = 2;
     ASSERT_EQ(pressparams(in, PB::Okay, s).paramsresult, kParamsPlot);
     const Figure& g = s.fig;
-    const double got[] = {g.cx,   g.cy,  g.cz,   g.cw,   g.cj,   g.ck,      g.cr,
-                          g.ci,   g.hj,  g.hk,   g.rmin, g.imax, g.rtl,     g.itl,
-                          g.rmax, g.imin, g.magnify, s.yoffset3d[2]};
+    const double got[] = {g.cx,  g.cy,  g.cz,   g.cw,   g.cj,      g.ck,
+                          g.cr,  g.ci,  g.hj,   g.hk,   g.rmin,    g.imax,
+                          g.rtl, g.itl, g.rmax, g.imin, g.magnify, s.yoffset3d[2]};
     v = 0.125;
     for (size_t k = 0; k < std::size(got); ++k) {
         EXPECT_EQ(got[k], v) << paramlabel(reals[k]);
