@@ -232,6 +232,7 @@ bool prepareplot(Plotter& p) {
     Figure& f = s.fig;
     p.bits = s.image;
     p.hyperflag = hyperflagof(f);
+    p.autocoords = s.autocoords;
 
     // Symmetry.
     p.symon = f.symmetry != 0 && f.plot3d == 0 && f.code1 != 4 && f.code1 != 5 &&
@@ -302,6 +303,7 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     Plotter p(s, host);
     Figure& f = s.fig;
     if (!prepareplot(p)) return out;
+    s.autocoords = false;  // taken by this plot
 
     const bool plain = f.code1 != 5 && f.code1 != 4;
     const bool guessing = f.solidflag == 1 && f.plot3d != 1 && plain;

@@ -45,6 +45,9 @@ struct Session {
     std::array<int16_t, kMaxImageWidth> horizoncolor{};
 
     bool exhandle = true;  // floating-point faults end the pixel
+    // Set by the Inversion dialog's Auto Coords: the next plot derives the inversion
+    // circle from its plane at its first pixel (a one-shot request).
+    bool autocoords = false;
     // Threads a plot may use: 1 plots on the calling thread only, 0 uses every core.
     // Pictures are the same whatever the count.
     int threads = 1;

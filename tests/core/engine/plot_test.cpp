@@ -240,3 +240,23 @@ TEST(Plot, UnbuiltFeaturesAreRefusedWithAMessage) {
 
 }  // namespace
 }  // namespace fylex
+
+namespace fylex {
+namespace {
+
+TEST(Plot, AutoCoordsIsTakenByTheNextPlot) {
+    Session s = testing::smallsession(40, 30);
+    s.fig.invert = 1;
+    s.fig.radius = 7;
+    s.autocoords = true;
+    testing::render(s);
+    EXPECT_FALSE(s.autocoords);
+    EXPECT_EQ(s.fig.radius, 0.5);  // (imax - imin) / 6 of the plane -2..2 x -1.5..1.5
+    EXPECT_EQ(s.fig.Ox, 0);
+    s.fig.radius = 7;
+    testing::render(s);
+    EXPECT_EQ(s.fig.radius, 7);  // a one-shot request
+}
+
+}  // namespace
+}  // namespace fylex
