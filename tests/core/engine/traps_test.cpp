@@ -150,20 +150,28 @@ TEST(Traps, ExcludeDelaysTheTest) {
 }
 
 TEST(Traps, NewtonAndRenormalizeTestTrapsBeforeTheirOwnTests) {
-    // z^2 with Newton on and one attractor would end the orbit at its first step as
-    // attractor 1; the Globe trap comes first and claims it.
-    Session s = juliazero(5, 2.0);
-    s.fig.newflag = 1;
-    s.fig.attractorcount = 1;
-    HeadlessHost host;
-    Plotter p(s, host);
-    ASSERT_TRUE(prepareplot(p));
-    p.o.zreal = 0.5;
-    p.o.zimag = 0;
-    EXPECT_EQ(iterate(p, 0, 0), 0);
-    EXPECT_TRUE(p.o.trapped);
-    EXPECT_EQ(p.o.attractor, 0);
-    EXPECT_DOUBLE_EQ(p.o.mapvalue, 2.0 - 0.0625);
+    // z^2 from 0.5: Newton with one attractor would end the orbit at its first step as
+    // attractor 1, Renormalize would go on; the Globe trap comes first and claims it.
+    struct Case {
+        const char* what;
+        int16_t newflag, qflag;
+    } cases[] = {{"Newton", 1, 0}, {"Renormalize", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s = juliazero(5, 2.0);
+        s.fig.newflag = c.newflag;
+        s.fig.qflag = c.qflag;
+        s.fig.attractorcount = 1;
+        HeadlessHost host;
+        Plotter p(s, host);
+        ASSERT_TRUE(prepareplot(p));
+        p.o.zreal = 0.5;
+        p.o.zimag = 0;
+        EXPECT_EQ(iterate(p, 0, 0), 0);
+        EXPECT_TRUE(p.o.trapped);
+        EXPECT_EQ(p.o.attractor, 0);
+        EXPECT_DOUBLE_EQ(p.o.mapvalue, 2.0 - 0.0625);
+    }
 }
 
 TEST(Traps, InsideAndOutsideChooseTheColourCount) {
