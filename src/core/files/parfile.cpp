@@ -166,7 +166,10 @@ std::vector<std::string> listparentries(ParText& t) {
             t.skipline();
             continue;
         }
-        if (!name.empty()) names.push_back(name);
+        if (!name.empty()) {
+            if (names.size() == kParMaxTitles) break;
+            names.push_back(name);
+        }
         if (!t.skippast('{') || !t.skippast('}')) break;
     }
     return names;

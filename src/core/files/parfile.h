@@ -27,6 +27,7 @@ inline constexpr size_t kParValueCapacity = 1023;   // a key, a value or a name
 inline constexpr size_t kParColorsCapacity = 999;   // the colour map
 inline constexpr size_t kFormulaBodyCapacity = 1000;
 inline constexpr size_t kParFileLimit = 16u << 20;  // more of a file is never read
+inline constexpr size_t kParMaxTitles = 32767;      // entries a listing holds at most
 
 // One parsed entry. Every field starts at its reset value for each entry.
 struct ParEntry {
@@ -92,7 +93,9 @@ bool isparblank(int c);
 // Case-insensitive equality of two texts (ASCII letters only).
 bool sameword(std::string_view a, std::string_view b);
 
-// The names of all entries, in file order (comments and nameless blocks left out).
+// The names of the entries, in file order (comments and nameless blocks left out), at
+// most kParMaxTitles of them: a real file holds a few hundred, and a list of millions of
+// tiny entries would only exhaust memory.
 std::vector<std::string> listparentries(ParText& t);
 
 // Moves to just after the name of the first entry whose name equals `title` without

@@ -167,6 +167,15 @@ TEST(ParFile, ListsEntriesAndSkipsComments) {
                     "  Third   { ; comment\n colors=000 maxiter=5 }\n"),
               (std::vector<std::string>{"First", "Second", "Third"}));
     EXPECT_TRUE(names("").empty());
+    std::string many;
+    for (int i = 0; i < 40000; ++i) {
+        many += 'e';
+        many += std::to_string(i);
+        many += "{}";
+    }
+    const std::vector<std::string> listed = names(many);
+    ASSERT_EQ(listed.size(), kParMaxTitles);
+    EXPECT_EQ(listed.back(), "e32766");
     EXPECT_EQ(names("Open { type=mandel"), (std::vector<std::string>{"Open"}));
 }
 
