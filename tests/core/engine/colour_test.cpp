@@ -7,22 +7,7 @@
 namespace fylex {
 namespace {
 
-// A plotter ready for colouring with 236 colours (maxcolor 235).
-struct ColourFixture : ::testing::Test {
-    Session s{64, 48};
-    HeadlessHost host;
-    Plotter p{s, host};
-    ColourFixture() {
-        p.maxcolor = 235;
-        p.ncolors = 236;
-        s.fig.iterations = 1000;
-    }
-    int colour(int count) {
-        p.colorcount = count;
-        colordispatch(p);
-        return storecolor(p);
-    }
-};
+using testing::ColourFixture;
 
 TEST_F(ColourFixture, EscapeTimeAndGraded) {
     EXPECT_EQ(colour(300), 65);

@@ -1,6 +1,8 @@
 // Helpers for the engine tests: a small session with a plain escape-time figure.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "engine/plot.h"
@@ -38,5 +40,23 @@ inline int colourat(Session& s, double re, double im) {
     s.fig.imin = im - 1;
     return render(s).index(0, 0);
 }
+
+// A plotter ready for colouring single pixels with 236 colours (maxcolor 235) and 1000
+// iterations: set the orbit state, then colour(count) gives the stored colour index.
+struct ColourFixture : ::testing::Test {
+    Session s{64, 48};
+    HeadlessHost host;
+    Plotter p{s, host};
+    ColourFixture() {
+        p.maxcolor = 235;
+        p.ncolors = 236;
+        s.fig.iterations = 1000;
+    }
+    int colour(int count) {
+        p.colorcount = count;
+        colordispatch(p);
+        return storecolor(p);
+    }
+};
 
 }  // namespace fylex::testing

@@ -12,21 +12,8 @@ using testing::colourat;
 using testing::render;
 using testing::smallsession;
 
-// A plotter ready for colouring with 236 colours (maxcolor 235) and 1000 iterations.
-struct LevelFixture : ::testing::Test {
-    Session s{8, 8};
-    HeadlessHost host;
-    Plotter p{s, host};
-    LevelFixture() {
-        p.maxcolor = 235;
-        p.ncolors = 236;
-        s.fig.iterations = 1000;
-    }
-    int colour(int count) {
-        p.colorcount = count;
-        colordispatch(p);
-        return storecolor(p);
-    }
+// The colouring fixture with a way to set z by its angle.
+struct LevelFixture : testing::ColourFixture {
     // z = r e^(i angle), the angle in degrees.
     void setz(double degrees, double r = 1) {
         p.o.zreal = r * std::cos(degrees * kPi / 180);
