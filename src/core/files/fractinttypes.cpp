@@ -35,7 +35,8 @@ void constant(ParConversion& cv) {
 
 // f(k): the function number of the k-th function name of the entry.
 int16_t fn(ParConversion& cv, int k) {
-    const std::string_view name = k <= cv.e.functioncount ? cv.e.functions[k - 1] : "";
+    std::string_view name;  // a function the entry does not give has no name
+    if (k <= cv.e.functioncount) name = cv.e.functions[k - 1];
     return mapparfunction(name, k, cv.f.z2);
 }
 

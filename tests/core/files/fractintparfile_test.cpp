@@ -312,7 +312,7 @@ TEST(ParFile, SurvivesDamagedFiles) {
         }
         return b;
     };
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
         testing::spit(dir / "sample.par", mutate(par));
         testing::spit(dir / "sample.frm", mutate(frm));
         std::vector<std::string> titles;
