@@ -17,7 +17,9 @@ int codevalue(char c) {
 
 // Component k of n shaded between a and b (components 0..252): a + (b - a) * k / (n + 1),
 // the quotient truncated toward zero as integer division does.
-uint8_t shade(int a, int b, int k, int n) { return static_cast<uint8_t>(a + (b - a) * k / (n + 1)); }
+uint8_t shade(int a, int b, int k, int n) {
+    return static_cast<uint8_t>(a + (b - a) * k / (n + 1));
+}
 
 }  // namespace
 
@@ -89,8 +91,8 @@ bool decodeparcolors(Palettes& p, std::string_view map, int insidecolor) {
 
     nudgepalette(copy);
     std::vector<PaletteEntry>& live = p.livepalette[shown];
-    const size_t n = std::min(live.size(), static_cast<size_t>(std::clamp(
-                                               p.palettecount[shown], 0, kPaletteEntries)));
+    const size_t n = std::min(
+        live.size(), static_cast<size_t>(std::clamp(p.palettecount[shown], 0, kPaletteEntries)));
     for (size_t i = 0; i < n; ++i) {
         live[i].red = copy[i].red;
         live[i].green = copy[i].green;

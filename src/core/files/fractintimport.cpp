@@ -170,20 +170,30 @@ void applyparoptions(Session& s, ParEntry& e) {
     // 1-3: escape radius and Map.
     long long zlimit = e.bailout != 0 ? std::max(e.bailout, 1) : (e.biomorph >= 0 ? 10 : 2);
     const std::string& test = e.bailoutest;
-    if (sameword(test, "mod")) f.limitflag = 2;
-    else if (sameword(test, "real")) f.limitflag = 6;
-    else if (sameword(test, "imag")) f.limitflag = 7;
-    else if (sameword(test, "and")) f.limitflag = 5;
-    else if (test == "or") f.limitflag = 1;
-    else if (test == "manh") f.limitflag = 8;
-    else if (test == "manr") f.limitflag = 0;
+    if (sameword(test, "mod"))
+        f.limitflag = 2;
+    else if (sameword(test, "real"))
+        f.limitflag = 6;
+    else if (sameword(test, "imag"))
+        f.limitflag = 7;
+    else if (sameword(test, "and"))
+        f.limitflag = 5;
+    else if (test == "or")
+        f.limitflag = 1;
+    else if (test == "manh")
+        f.limitflag = 8;
+    else if (test == "manr")
+        f.limitflag = 0;
     f.zlimit = to16(zlimit, 1, kMaxZlimit);
 
     // 4: inside.
     const std::string& in = e.inside;
-    if (in == "zmag") f.levelflag = 1;
-    else if (in == "bof60") f.levelflag = 5;
-    else if (in == "bof61") f.levelflag = 6;
+    if (in == "zmag")
+        f.levelflag = 1;
+    else if (in == "bof60")
+        f.levelflag = 5;
+    else if (in == "bof61")
+        f.levelflag = 6;
     else if (sameword(in, "epsiloncross") || in == "-100") {
         f.epsilon = 0.01;
         f.epflag = 1;

@@ -71,14 +71,12 @@ void applyparoptions(Session& s, ParEntry& e);
 // counts (a directory written before it, in either slash style, is dropped), and the
 // file is looked for in `basedir`: with the name as written, else with any name that
 // equals it without regard to case. Nothing (and the reason in `why`) on failure.
-std::optional<std::string> loadformulaentry(const ParEntry& e,
-                                            const std::filesystem::path& basedir,
+std::optional<std::string> loadformulaentry(const ParEntry& e, const std::filesystem::path& basedir,
                                             std::string& why);
 
 // The path a formula file name stands for in `basedir` (see loadformulaentry); empty
 // when there is no such regular file.
-std::filesystem::path findformulafile(const std::filesystem::path& basedir,
-                                      std::string_view name);
+std::filesystem::path findformulafile(const std::filesystem::path& basedir, std::string_view name);
 
 // Shows the message of a status that has one.
 void showparstatus(PlotHost& host, const ParStatus& st);

@@ -16,11 +16,11 @@ struct FunctionName {
 };
 
 constexpr std::array<FunctionName, 25> kFunctions{{
-    {"sin", 0},     {"sinh", 1},   {"cos", 2},    {"cosh", 3},    {"tan", 4},
-    {"tanh", 5},    {"exp", 6},    {"log", 7},    {"recip", 10},  {"sqr", 11},
-    {"conj", 16},   {"ident", 15}, {"cotan", 21}, {"cotanh", 22}, {"atan", 29},
-    {"atanh", 30},  {"asin", 25},  {"asinh", 26}, {"acos", 27},   {"acosh", 28},
-    {"sqrt", 14},   {"cabs", 13},  {"zero", 39},  {"abs", 41},    {"flip", 42},
+    {"sin", 0},    {"sinh", 1},   {"cos", 2},    {"cosh", 3},    {"tan", 4},
+    {"tanh", 5},   {"exp", 6},    {"log", 7},    {"recip", 10},  {"sqr", 11},
+    {"conj", 16},  {"ident", 15}, {"cotan", 21}, {"cotanh", 22}, {"atan", 29},
+    {"atanh", 30}, {"asin", 25},  {"asinh", 26}, {"acos", 27},   {"acosh", 28},
+    {"sqrt", 14},  {"cabs", 13},  {"zero", 39},  {"abs", 41},    {"flip", 42},
 }};
 
 constexpr size_t kNoteLimit = 70;  // notes are added while fun #2 is shorter than this

@@ -25,7 +25,8 @@ void keep(std::string& out, int c, size_t cap) {
 // An entry name: up to the first blank or "{" (not consumed).
 std::string readname(ParText& t) {
     std::string name;
-    while (!t.atend() && !isparblank(t.peek()) && t.peek() != '{') keep(name, t.get(), kParValueCapacity);
+    while (!t.atend() && !isparblank(t.peek()) && t.peek() != '{')
+        keep(name, t.get(), kParValueCapacity);
     return name;
 }
 
@@ -70,36 +71,48 @@ int readlist(std::string_view v, std::array<double, N>& values) {
 }
 
 void setkey(ParEntry& e, std::string_view key, std::string&& value) {
-    if (sameword(key, "type")) e.type = std::move(value);
-    else if (sameword(key, "formulafile")) e.formulafile = std::move(value);
-    else if (sameword(key, "formulaname")) e.formulaname = std::move(value);
+    if (sameword(key, "type"))
+        e.type = std::move(value);
+    else if (sameword(key, "formulafile"))
+        e.formulafile = std::move(value);
+    else if (sameword(key, "formulaname"))
+        e.formulaname = std::move(value);
     else if (sameword(key, "corners")) {
         e.cornercount = readlist(value, e.corners);
         e.centermag = false;
     } else if (sameword(key, "center-mag")) {
         e.cornercount = readlist(value, e.corners);
         e.centermag = true;
-    } else if (sameword(key, "params")) readlist(value, e.params);
-    else if (sameword(key, "maxiter")) e.maxiter = parseparint(value);
-    else if (sameword(key, "inside")) e.inside = std::move(value);
-    else if (sameword(key, "outside")) e.outside = std::move(value);
+    } else if (sameword(key, "params"))
+        readlist(value, e.params);
+    else if (sameword(key, "maxiter"))
+        e.maxiter = parseparint(value);
+    else if (sameword(key, "inside"))
+        e.inside = std::move(value);
+    else if (sameword(key, "outside"))
+        e.outside = std::move(value);
     else if (sameword(key, "potential")) {
         readlist(value, e.potential);
         e.haspotential = true;
-    } else if (sameword(key, "biomorph")) e.biomorph = parseparint(value);
-    else if (sameword(key, "periodicity")) e.periodicity = parseparint(value);
-    else if (sameword(key, "decomp")) e.decomp = parseparint(value);
+    } else if (sameword(key, "biomorph"))
+        e.biomorph = parseparint(value);
+    else if (sameword(key, "periodicity"))
+        e.periodicity = parseparint(value);
+    else if (sameword(key, "decomp"))
+        e.decomp = parseparint(value);
     else if (sameword(key, "invert")) {
         readlist(value, e.invert);
         e.hasinvert = true;
     } else if (sameword(key, "bailout")) {
         const int v = parseparint(value);
         e.bailout = v >= 1 ? static_cast<int>(std::sqrt(static_cast<double>(v)) + 0.95) : 0;
-    } else if (sameword(key, "bailoutest")) e.bailoutest = std::move(value);
+    } else if (sameword(key, "bailoutest"))
+        e.bailoutest = std::move(value);
     else if (sameword(key, "fillcolor")) {
         e.fillcolor = parseparint(value);
         e.hasfill = true;
-    } else if (sameword(key, "passes")) e.passes = value.empty() ? 0 : value[0];
+    } else if (sameword(key, "passes"))
+        e.passes = value.empty() ? 0 : value[0];
     else if (sameword(key, "function")) {
         const std::vector<std::string_view> f = fields(value, 4);
         for (auto& name : e.functions) name.clear();
@@ -272,13 +285,13 @@ double parsepardouble(std::string_view s) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     // Only a decimal number: from_chars alone would also take "inf", "nan" and hex.
     const bool startsnumber =
-        i < s.size() && (isdigit(static_cast<unsigned char>(s[i])) ||
-                         (s[i] == '.' && i + 1 < s.size() &&
-                          isdigit(static_cast<unsigned char>(s[i + 1]))));
+        i < s.size() &&
+        (isdigit(static_cast<unsigned char>(s[i])) ||
+         (s[i] == '.' && i + 1 < s.size() && isdigit(static_cast<unsigned char>(s[i + 1]))));
     if (!startsnumber) return 0.0;
     double v = 0.0;
-    const auto [ptr, ec] = std::from_chars(s.data() + i, s.data() + s.size(), v,
-                                           std::chars_format::general);
+    const auto [ptr, ec] =
+        std::from_chars(s.data() + i, s.data() + s.size(), v, std::chars_format::general);
     (void)ptr;
     if (ec != std::errc() || !std::isfinite(v)) return 0.0;
     return negative ? -v : v;
@@ -297,7 +310,8 @@ ParFileResult readparfile(const std::filesystem::path& file, std::string& bytes)
         ::close(fd);
         return ParFileResult::missing;
     }
-    const size_t want = std::min(kParFileLimit, static_cast<size_t>(std::max<off_t>(fst.st_size, 0)));
+    const size_t want =
+        std::min(kParFileLimit, static_cast<size_t>(std::max<off_t>(fst.st_size, 0)));
     bytes.resize(want);
     size_t got = 0;
     bool failed = false;

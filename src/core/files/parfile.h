@@ -23,8 +23,8 @@
 
 namespace fylex {
 
-inline constexpr size_t kParValueCapacity = 1023;   // a key, a value or a name
-inline constexpr size_t kParColorsCapacity = 999;   // the colour map
+inline constexpr size_t kParValueCapacity = 1023;  // a key, a value or a name
+inline constexpr size_t kParColorsCapacity = 999;  // the colour map
 inline constexpr size_t kFormulaBodyCapacity = 1000;
 inline constexpr size_t kParFileLimit = 16u << 20;  // more of a file is never read
 inline constexpr size_t kParMaxTitles = 32767;      // entries a listing holds at most

@@ -1,6 +1,8 @@
 // Converting Fractint entries into the current figure: the types, the plane, the options
 // and the colours, the formula files, the refusals, and the real entries of the files
 // that came with Fractint.
+#include "files/fractintimport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "engine/typecode.h"
 #include "figure/figureops.h"
 #include "files/fractintcolors.h"
-#include "files/fractintimport.h"
 #include "files/fractinttypes.h"
 #include "files/parfile.h"
 #include "filetestutil.h"
@@ -146,8 +147,9 @@ TEST(FractintImport, Plane) {
     EXPECT_EQ(s.fig.rotation, -5);
 
     // Six corners: the third (bottom-left) corner gives the top-right one.
-    ASSERT_TRUE(convert(s, "type=mandel corners=0.706238/0.321106/0.622375/0.792267/"
-                           "0.487701/0.915131"));
+    ASSERT_TRUE(convert(s,
+                        "type=mandel corners=0.706238/0.321106/0.622375/0.792267/"
+                        "0.487701/0.915131"));
     EXPECT_EQ(s.fig.rmin, 0.706238);
     EXPECT_EQ(s.fig.rmax, 0.321106);
     EXPECT_EQ(s.fig.imin, 0.622375);
@@ -264,8 +266,10 @@ TEST(FractintImport, Options) {
              EXPECT_EQ(f.solidflag, 2);
              EXPECT_EQ(f.outline, -1);
          }},
-        {"passes=t fillcolor=300", [](const Figure& f, const ParEntry&) { EXPECT_EQ(f.outline, 235); }},
-        {"passes=t fillcolor=12", [](const Figure& f, const ParEntry&) { EXPECT_EQ(f.outline, 12); }},
+        {"passes=t fillcolor=300",
+         [](const Figure& f, const ParEntry&) { EXPECT_EQ(f.outline, 235); }},
+        {"passes=t fillcolor=12",
+         [](const Figure& f, const ParEntry&) { EXPECT_EQ(f.outline, 12); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.items);
@@ -293,6 +297,7 @@ TEST(FractintImport, Types) {
         const char* formula = "";
     };
     // Every entry: params=0.25/0.5/3/4/5/6 function=cos/exp (cos is 2, exp 6).
+    // clang-format off
     const Case cases[] = {
         {.type = "lambda", .julia = 11, .z = "p1", .cr = 0.25, .ci = 0.5},
         {.type = "mandellambda", .julia = 10, .z = "p1", .cr = 0.75, .ci = 0.5},
@@ -353,11 +358,12 @@ TEST(FractintImport, Types) {
         {.type = "fn*z+z", .julia = 11, .z = "", .code1 = 9, .cr = 0.25, .ci = 0.5, .limit = 3,
          .si = 4, .fn1 = 2, .zlimit = 8, .formula = "z=p1*fn1(z)*z+p2*z"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         Session s(64, 48);
-        ASSERT_TRUE(convert(s, std::string("type=") + c.type +
-                                   " params=0.25/0.5/3/4/5/6 function=cos/exp"));
+        ASSERT_TRUE(convert(
+            s, std::string("type=") + c.type + " params=0.25/0.5/3/4/5/6 function=cos/exp"));
         const Figure& f = s.fig;
         EXPECT_EQ(f.julia, c.julia);
         EXPECT_EQ(f.z, c.z);
@@ -407,11 +413,11 @@ TEST(FractintImport, FunctionNames) {
     const struct {
         const char* name;
         int number;
-    } known[] = {{"sin", 0},    {"SINH", 1},   {"cos", 2},    {"cosh", 3},   {"tan", 4},
-                 {"tanh", 5},   {"exp", 6},    {"log", 7},    {"recip", 10}, {"sqr", 11},
+    } known[] = {{"sin", 0},    {"SINH", 1},   {"cos", 2},    {"cosh", 3},    {"tan", 4},
+                 {"tanh", 5},   {"exp", 6},    {"log", 7},    {"recip", 10},  {"sqr", 11},
                  {"conj", 16},  {"ident", 15}, {"cotan", 21}, {"cotanh", 22}, {"atan", 29},
-                 {"atanh", 30}, {"asin", 25},  {"asinh", 26}, {"acos", 27},  {"acosh", 28},
-                 {"sqrt", 14},  {"cabs", 13},  {"zero", 39},  {"Abs", 41},   {"flip", 42}};
+                 {"atanh", 30}, {"asin", 25},  {"asinh", 26}, {"acos", 27},   {"acosh", 28},
+                 {"sqrt", 14},  {"cabs", 13},  {"zero", 39},  {"Abs", 41},    {"flip", 42}};
     for (const auto& k : known) {
         std::string z2;
         EXPECT_EQ(mapparfunction(k.name, 1, z2), k.number) << k.name;
@@ -446,8 +452,9 @@ TEST(FractintImport, FunctionNames) {
 }
 
 TEST(FractintImport, ColourMaps) {
-    auto rgb = [](int v) { return Rgb{static_cast<uint8_t>(v), static_cast<uint8_t>(v),
-                                      static_cast<uint8_t>(v)}; };
+    auto rgb = [](int v) {
+        return Rgb{static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)};
+    };
     std::optional<std::array<Rgb, 256>> c = decodecolormap("000<3>zzz");
     ASSERT_TRUE(c);
     EXPECT_EQ((*c)[0], rgb(0));
@@ -468,9 +475,10 @@ TEST(FractintImport, ColourMaps) {
     EXPECT_EQ((*c)[2], rgb(87));
     EXPECT_TRUE(decodecolormap("000zk0<253>000"));  // exactly 256 colours
 
-    const char* ignored[] = {"@default.map", "<3>000zzz", "000<1>zzz", "000<0>zzz", "000<3",
-                             "000<3>",       "000<3><2>zzz", "000zz", "000#00", "000<x>zzz",
-                             "000<255>zzz000", "000<99999999999>zzz", ""};
+    const char* ignored[] = {
+        "@default.map",   "<3>000zzz",           "000<1>zzz", "000<0>zzz", "000<3",
+        "000<3>",         "000<3><2>zzz",        "000zz",     "000#00",    "000<x>zzz",
+        "000<255>zzz000", "000<99999999999>zzz", ""};
     for (const char* map : ignored) EXPECT_FALSE(decodecolormap(map)) << map;
     EXPECT_FALSE(decodecolormap(std::string(257 * 3, '0')));
     EXPECT_TRUE(decodecolormap(std::string(256 * 3, '0')));
@@ -511,8 +519,8 @@ TEST(FractintImport, ColoursGoIntoThePaletteShown) {
 }
 
 TEST(FractintImport, RefusedTypesLeaveTheFigureAlone) {
-    for (const char* type : {"icons", "icons3d", "lyapunov", "cellular", "popcornjul",
-                             "kamtorus", "ifs", "julia_inverse", "frothybasin", "mandelbrot"}) {
+    for (const char* type : {"icons", "icons3d", "lyapunov", "cellular", "popcornjul", "kamtorus",
+                             "ifs", "julia_inverse", "frothybasin", "mandelbrot"}) {
         SCOPED_TRACE(type);
         Session s(64, 48);
         makebusy(s);
@@ -551,8 +559,9 @@ TEST_F(FormulaFiles, FormulaEntry) {
                         "params=0.25/0.5/3/4/5/6 function=sqr/sin/cos/exp",
                         dir.path()));
     const Figure& f = s.fig;
-    EXPECT_EQ(f.formula, "; a comment\r\n  z = pixel:\r\n   z = z*z + p1*fn1(z)\r\n"
-                         "    |z| <= 4\r\n  ");
+    EXPECT_EQ(f.formula,
+              "; a comment\r\n  z = pixel:\r\n   z = z*z + p1*fn1(z)\r\n"
+              "    |z| <= 4\r\n  ");
     EXPECT_EQ(f.code1, 9);
     EXPECT_EQ(f.julia, 12);
     EXPECT_EQ(f.cr, 0.25);
@@ -575,8 +584,7 @@ TEST_F(FormulaFiles, FormulaFileNames) {
     for (const char* name : {"forms.frm", "FORMS.FRM", "C:FORMS.FRM", "../elsewhere/forms.frm",
                              "/usr/share/forms.frm"}) {
         Session s(64, 48);
-        EXPECT_TRUE(convert(s,
-                            std::string("type=formula formulaname=Spiral formulafile=") + name,
+        EXPECT_TRUE(convert(s, std::string("type=formula formulaname=Spiral formulafile=") + name,
                             dir.path()))
             << name;
         EXPECT_EQ(findformulafile(dir.path(), name), dir / "forms.frm") << name;
@@ -589,12 +597,12 @@ TEST_F(FormulaFiles, FormulaFileNames) {
 
 TEST_F(FormulaFiles, FailingFormulaLeavesTheFigureAlone) {
     const char* failing[] = {
-        "type=formula formulaname=Spiral",                        // no formula file
-        "type=formula formulafile=none.frm formulaname=Spiral",   // missing file
-        "type=formula formulafile=sub.frm formulaname=Spiral",    // a directory
-        "type=formula formulafile=forms.frm formulaname=Nope",    // no such formula
-        "type=formula formulafile=forms.frm",                     // no formula name
-        "type=formula formulafile=forms.frm formulaname=Empty",   // an empty body
+        "type=formula formulaname=Spiral",                       // no formula file
+        "type=formula formulafile=none.frm formulaname=Spiral",  // missing file
+        "type=formula formulafile=sub.frm formulaname=Spiral",   // a directory
+        "type=formula formulafile=forms.frm formulaname=Nope",   // no such formula
+        "type=formula formulafile=forms.frm",                    // no formula name
+        "type=formula formulafile=forms.frm formulaname=Empty",  // an empty body
     };
     for (const char* items : failing) {
         SCOPED_TRACE(items);
@@ -726,8 +734,9 @@ TEST(FractintImport, SampleEntries) {
     ASSERT_TRUE(st) << st.detail;
     f = s.fig;
     EXPECT_EQ(f.code1, 9);
-    EXPECT_EQ(f.formula, "; Pieter Branderhorst\r\n  c = z = pixel:\r\n   z = z * z + c\r\n"
-                         "   c = (1+flip(imag(c))) * real(c) / 2 + z\r\n    |z| <= 4\r\n  ");
+    EXPECT_EQ(f.formula,
+              "; Pieter Branderhorst\r\n  c = z = pixel:\r\n   z = z * z + c\r\n"
+              "   c = (1+flip(imag(c))) * real(c) / 2 + z\r\n    |z| <= 4\r\n  ");
     EXPECT_EQ(f.iterations, 255);
     EXPECT_TRUE(compiles(f.formula, f));
 
@@ -788,8 +797,9 @@ TEST(FractintImport, RealFormulaEntries) {
     Session s(64, 48);
     ParStatus st = importparentry(s, kFixtures / "fractint.par", "DinnerPlate");
     ASSERT_TRUE(st) << st.detail;
-    EXPECT_EQ(s.fig.formula, "; Kevin Lee\r\n  z=Pixel:\r\n   c=sqr(pixel)/z, c=z+c, "
-                             "z=sqr(c*pixel)\r\n    |z|<4\r\n   ");
+    EXPECT_EQ(s.fig.formula,
+              "; Kevin Lee\r\n  z=Pixel:\r\n   c=sqr(pixel)/z, c=z+c, "
+              "z=sqr(c*pixel)\r\n    |z|<4\r\n   ");
     EXPECT_EQ(s.fig.colorflag, 3);
     EXPECT_EQ(s.fig.zlimit, 23);
     st = importparentry(s, kFixtures / "fractint.par", "Batman");

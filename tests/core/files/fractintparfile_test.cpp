@@ -93,8 +93,8 @@ TEST(ParFile, BailoutIsStoredAsTheEscapeRadius) {
     const struct {
         const char* value;
         int stored;
-    } cases[] = {{"100", 10}, {"4", 2}, {"1", 1}, {"3", 2}, {"0", 0}, {"-9", 0}, {"abc", 0},
-                 {"99999999999999", 46341}};
+    } cases[] = {{"100", 10}, {"4", 2},  {"1", 1},   {"3", 2},
+                 {"0", 0},    {"-9", 0}, {"abc", 0}, {"99999999999999", 46341}};
     for (const auto& c : cases)
         EXPECT_EQ(parse(std::string("{ type=mandel bailout=") + c.value + " }").bailout, c.stored)
             << c.value;
@@ -180,8 +180,9 @@ TEST(ParFile, ListsEntriesAndSkipsComments) {
 }
 
 TEST(ParFile, FindsEntriesWithoutRegardToCaseAndBeforeAParenthesis) {
-    ParText t("Mandelbrot(XAXIS) {; Mark\n z=z*z+pixel }\nDragon (ORIGIN) { z=1 }\n"
-              "dragon { second }\n");
+    ParText t(
+        "Mandelbrot(XAXIS) {; Mark\n z=z*z+pixel }\nDragon (ORIGIN) { z=1 }\n"
+        "dragon { second }\n");
     EXPECT_TRUE(findparentry(t, "MANDELBROT"));
     t.rewind();
     EXPECT_TRUE(findparentry(t, "Mandelbrot(XAXIS)"));
@@ -214,7 +215,9 @@ TEST(ParFile, FormulaBody) {
 }
 
 TEST(ParFile, TextEndsAtByte255AndDosLineEndsReadAsOne) {
-    EXPECT_EQ(names("A { }\r\nB { }\xff" "C { }"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(names("A { }\r\nB { }\xff"
+                    "C { }"),
+              (std::vector<std::string>{"A", "B"}));
     ParText t("F {\r\nz=1\r\n}");
     ASSERT_TRUE(findparentry(t, "F"));
     EXPECT_EQ(readformulabody(t), std::optional<std::string>("\r\nz=1\r\n"));
@@ -235,15 +238,27 @@ TEST(ParFile, Numbers) {
     const struct {
         const char* text;
         int value;
-    } ints[] = {{"  -12abc", -12}, {"+7", 7}, {"abc", 0}, {"", 0}, {"99999999999", INT_MAX},
+    } ints[] = {{"  -12abc", -12},         {"+7", 7}, {"abc", 0}, {"", 0}, {"99999999999", INT_MAX},
                 {"-99999999999", INT_MIN}, {"3.9", 3}};
     for (const auto& c : ints) EXPECT_EQ(parseparint(c.text), c.value) << c.text;
     const struct {
         const char* text;
         double value;
-    } doubles[] = {{"1e5", 1e5},   {".5", 0.5},  {"-2.5e-3", -2.5e-3}, {"+4", 4},   {"-.5", -0.5},
-                   {"1.5x", 1.5},  {"inf", 0},   {"nan", 0},          {"1e999", 0}, {"0x10", 0},
-                   {"abc", 0},     {"", 0},      {"-", 0},            {".", 0},     {"1e", 1},
+    } doubles[] = {{"1e5", 1e5},
+                   {".5", 0.5},
+                   {"-2.5e-3", -2.5e-3},
+                   {"+4", 4},
+                   {"-.5", -0.5},
+                   {"1.5x", 1.5},
+                   {"inf", 0},
+                   {"nan", 0},
+                   {"1e999", 0},
+                   {"0x10", 0},
+                   {"abc", 0},
+                   {"", 0},
+                   {"-", 0},
+                   {".", 0},
+                   {"1e", 1},
                    {"-4.44089e-015", -4.44089e-15}};
     for (const auto& c : doubles) EXPECT_EQ(parsepardouble(c.text), c.value) << c.text;
 }
@@ -269,8 +284,8 @@ TEST(ParFile, ListsTheEntriesOfTheRealFiles) {
     EXPECT_EQ(titles[7], "Rna?");
     EXPECT_EQ(titles.back(), "SeaShell");
     ASSERT_TRUE(listparfile(dir / "music.par", titles));
-    EXPECT_EQ(titles, (std::vector<std::string>{"Music_Fractal-1", "Music_Fractal-2",
-                                                "Pop_Piccolo", "Silence!"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Music_Fractal-1", "Music_Fractal-2", "Pop_Piccolo",
+                                                "Silence!"}));
     ASSERT_TRUE(listparfile(dir / "fractint.frm", titles));
     EXPECT_NE(std::find(titles.begin(), titles.end(), "Wineglass(XAXIS)"), titles.end());
 }
@@ -286,8 +301,8 @@ TEST(ParFile, SurvivesDamagedFiles) {
     ASSERT_FALSE(frm.empty());
     testing::TempDir dir;
     std::mt19937 rng(20240611);
-    const char kSpecial[] = {'{', '}', '\\', '=', '/', '<', '>', ';', '\n', ' ', '(', '@',
-                             '\xff', '\0', '0', 'z'};
+    const char kSpecial[] = {'{',  '}', '\\', '=', '/',    '<',  '>', ';',
+                             '\n', ' ', '(',  '@', '\xff', '\0', '0', 'z'};
     auto mutate = [&](std::vector<uint8_t> b) {
         for (int n = 1 + rng() % 6; n > 0; --n) {
             const size_t at = b.empty() ? 0 : rng() % b.size();
