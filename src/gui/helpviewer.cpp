@@ -17,10 +17,28 @@ QString helpfolder() {
     return QStringLiteral(FYLEX_DATA_DIR "/help");
 }
 
+namespace {
+
+// Topics that share a page named after its subject; the others have a page of their
+// own number.
+struct SharedPage {
+    int topic;
+    const char* page;
+};
+constexpr SharedPage kSharedPages[] = {
+    {609, "loadsave"},  // Load Function/Palettes
+    {610, "loadsave"},  // Save Function/Palettes
+};
+
+}  // namespace
+
 QString helppage(int topic) {
     const QString dir = helpfolder();
     if (topic > 0) {
-        const QString page = QString("%1/%2.html").arg(dir).arg(topic);
+        QString name = QString::number(topic);
+        for (const SharedPage& p : kSharedPages)
+            if (p.topic == topic) name = QString::fromLatin1(p.page);
+        const QString page = QString("%1/%2.html").arg(dir, name);
         if (QFileInfo::exists(page)) return page;
     }
     return dir + "/index.html";

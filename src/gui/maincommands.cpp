@@ -44,6 +44,8 @@ void MainWindow::runcommand(int id) {
                   true);
         return;
     case cmd::ShowPicture: showpicture(); return;
+    case cmd::Load: loadcommand(); return;
+    case cmd::Save: savecommand(); return;
     case cmd::Exit: exitcommand(); return;
     case cmd::About: about(); return;
     case 176: case 177: case 178: case 179: switchto(id - 176); break;
@@ -54,7 +56,7 @@ void MainWindow::runcommand(int id) {
     default:
         // Qt has already flipped the item's own mark; menusync below sets every mark
         // from the parameters again.
-        applyfigurecommand(s, id);
+        if (!dialogcommand(id)) applyfigurecommand(s, id);
         break;
     }
     menusync(s, *menus_);
@@ -63,11 +65,9 @@ void MainWindow::runcommand(int id) {
 MsgResult MainWindow::savechanges() {
     const MsgResult r = ask(statustext(175), MsgButtons::YesNoCancel, MsgIcon::Information);
     if (r != MsgResult::Yes) return r;
-    // Saving needs the function-file code; until it exists, Yes must not lose the
-    // figure, so it is taken as Cancel after saying why.
-    ask("Saving is not available yet: the changes are kept.", MsgButtons::Ok,
-        MsgIcon::Information);
-    return MsgResult::Cancel;
+    // Yes goes on only once the figures are in a function file: a cancelled or failed
+    // save (or one of the palettes alone) keeps the program where it was.
+    return savecommand() ? MsgResult::Yes : MsgResult::Cancel;
 }
 
 void MainWindow::resetcommand(bool all) {

@@ -1,16 +1,20 @@
-// The files the main window reads and writes itself: the start-up files and the quick
-// save and load keys (F, S, R, Q). The Load and Save dialogs come with the dialogs.
+// The files the main window reads and writes: the start-up files, the quick save and
+// load keys (F, S, R, Q), and the Load and Save commands with their dialog.
 #include <QApplication>
 #include <QFileInfo>
 
+#include "dialogs/loadsavedialog.h"
 #include "displayimage.h"
 #include "figure/figureops.h"
 #include "files/fixednames.h"
 #include "files/functionfile.h"
 #include "files/palettefile.h"
+#include "imageview.h"
 #include "mainwindow.h"
 #include "menubar.h"
 #include "menusync.h"
+#include "plotrunner.h"
+#include "statusline.h"
 
 namespace fylex {
 
@@ -107,6 +111,57 @@ void MainWindow::quickload(bool paramsonly) {
     }
     updatecolors();
     menusync(s, *menus_);
+}
+
+void MainWindow::loadcommand() {
+    Session& s = *session_;
+    // Unsaved figures: save them first, go on without, or stop. Declining keeps
+    // `changed` until a load has really replaced the figures, so that a cancelled load
+    // still warns at exit.
+    if (s.changed && s.fig.warnflag && savechanges() == MsgResult::Cancel) return;
+
+    status_->hide();
+    LoadSaveDialog d(s, FileMode::Load, this);
+    const int result = rundialog(d);
+    status_->show();
+    if (result == 1) {
+        // Load Palettes and Load BMP Palette leave the figures as they were.
+        const bool functionfile = d.lastbutton() == filebutton::Default;
+        if (functionfile) s.changed = false;
+        if (!d.palettesflag()) {
+            // The colours of the loaded bitmap are shown and kept for cycling.
+            selectbitmappalette(s.palettes);
+            keepbitmappalette(s.palettes);
+        }
+        if (d.bmppaletteflag()) {
+            view_->update();
+        } else if (functionfile) {
+            filename_ = QString::fromStdString(s.title);
+            display_->copyall(s.image);
+        }
+    }
+    // A load that failed on its bitmap has already replaced the figures, and a palette
+    // may have changed before a failure: colours, menus and title follow in every case.
+    updatecolors();
+    menusync(s, *menus_);
+    updatetitle();
+}
+
+bool MainWindow::savecommand() {
+    Session& s = *session_;
+    status_->hide();
+    LoadSaveDialog d(s, FileMode::Save, this);
+    const int result = rundialog(d);
+    status_->show();
+    // After Save Palettes alone the figures are still unsaved.
+    if (result != 1 ||
+        (d.lastbutton() != filebutton::Default && d.lastbutton() != filebutton::SaveRgb))
+        return false;
+    filename_ = QString::fromStdString(s.title);
+    updatetitle();
+    s.changed = false;
+    if (s.fig.backupflag) writebackup(s, *runner_);
+    return true;
 }
 
 }  // namespace fylex

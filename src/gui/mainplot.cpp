@@ -15,7 +15,8 @@ namespace fylex {
 void MainWindow::startplot(bool fresh) {
     Session& s = *session_;
     if (plotting()) return;
-    if (!fresh && !s.fig.continueflag) return;
+    // The random fractal always continues: it keeps its landscape.
+    if (!fresh && !s.fig.continueflag && s.fig.code1 != 5) return;
     // New Plot clears the plot area (and does nothing without a formula).
     if (!plotcommand(s, fresh)) return;
     display_->copyall(s.image);

@@ -69,8 +69,14 @@ MainWindow::MainWindow(const QString& startfile, QWidget* parent) : QMainWindow(
     session_ = std::make_unique<Session>(std::min(screen.width(), kMaxImageWidth),
                                          std::min(screen.height(), kMaxImageHeight));
     session_->threads = 0;  // plot on every core
+    // A box belongs to the window that has the focus: a dialog's errors stay over the
+    // dialog.
     prompter_ = [this](const std::string& text, const std::string& caption, MsgButtons b,
-                       MsgIcon i) { return messagebox(this, text, caption, b, i); };
+                       MsgIcon i) {
+        QWidget* owner = QApplication::activeModalWidget();
+        if (owner == nullptr) owner = QApplication::activeWindow();
+        return messagebox(owner != nullptr ? owner : this, text, caption, b, i);
+    };
     buildwindow();
     // As large as the screen allows, also where no window manager maximises it.
     setGeometry(avail);

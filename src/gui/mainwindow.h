@@ -3,7 +3,9 @@
 //
 // The code is split by topic: mainwindow.cpp (start-up, layout, window events and
 // keys), maincommands.cpp (the menu commands), mainplot.cpp (running a plot),
-// mainmouse.cpp (mouse modes and the letter keys).
+// mainmouse.cpp (mouse modes and the letter keys), mainfiles.cpp (start-up files, the
+// quick keys and the Load and Save commands), maindialogs.cpp (the commands that open
+// a dialog).
 #pragma once
 
 #include <QMainWindow>
@@ -22,6 +24,7 @@
 namespace fylex {
 
 class DisplayImage;
+class FylexDialog;
 class FylexMenus;
 class HelpViewer;
 class ImageView;
@@ -60,6 +63,10 @@ public:
 
     // Replaces the message boxes (the tests answer them).
     void setprompter(Prompter p) { prompter_ = std::move(p); }
+    // Called with every dialog the window opens, once it is shown and waits for the user
+    // (the tests fill in and close the dialogs through it).
+    using DialogHook = std::function<void(FylexDialog&)>;
+    void setdialoghook(DialogHook h) { dialoghook_ = std::move(h); }
     // Counts the beeps (the tests read it).
     int beeps() const { return beeps_; }
     bool minimised() const { return minimised_; }
@@ -95,6 +102,19 @@ private:
     void fileerror(const FileStatus& st);
     void quicksave(bool paramsonly);
     void quickload(bool paramsonly);
+    void loadcommand();
+    // The Save command; true when the figures were saved to a function file.
+    bool savecommand();
+
+    // maindialogs.cpp
+    // Runs a dialog of the window: its message boxes go through the prompter, its Help
+    // button to the help window. Returns the dialog's result.
+    int rundialog(FylexDialog& d);
+    // The commands of the Edit and Flags menus and the Color Scaling items that open a
+    // dialog. Returns false when `id` is not one of them.
+    bool dialogcommand(int id);
+    void formulacommand();
+    void parameterscommand();
 
     // mainplot.cpp
     void startplot(bool fresh);
@@ -119,6 +139,7 @@ private:
     QPointer<PictureWindow> picture_;
     QPointer<HelpViewer> help_;
     Prompter prompter_;
+    DialogHook dialoghook_;
     Palettes plotpalettes_;
     int plot3d_ = 0;
     bool helpmode_ = false;

@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QTest>
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "dialogs/fylexdialog.h"
 #include "mainwindow.h"
 #include "plotrunner.h"
 
@@ -48,11 +50,28 @@ public:
         w.waitforplot();
     }
 
+    // Fills in each dialog that the window opens with the next of these steps, in
+    // order. A dialog that is still open after its step (or that has no step) is
+    // cancelled, so a test never waits for a user.
+    using Step = std::function<void(FylexDialog&)>;
+    void script(std::vector<Step> steps) {
+        steps_ = std::move(steps);
+        opened.clear();
+        w.setdialoghook([this](FylexDialog& d) {
+            opened.push_back(d.objectName().toStdString());
+            const size_t k = opened.size() - 1;
+            if (k < steps_.size() && steps_[k]) steps_[k](d);
+            if (d.isVisible()) d.reject();
+        });
+    }
+
     MainWindow w;
     std::vector<Prompt> prompts;
+    std::vector<std::string> opened;  // the object names of the dialogs opened
     MsgResult answer = MsgResult::Ok;
 
 private:
+    std::vector<Step> steps_;
     std::promise<void> gate_;
     bool held_ = false;
 };

@@ -39,9 +39,12 @@ TEST(Menus, StartStates) {
     TestWindow t;
     EXPECT_EQ(items(t.w, &FylexMenus::checked, true),
               (std::set<int>{176, 109, 118, 191, 139, 137, 143, 144, 219, 260}));
-    // Greyed: the three of the start, and the commands whose dialogs are still to come.
+    // Greyed: the three of the start, and the commands still to come: Load Par File,
+    // printing and the palette editor.
+    const std::set<int> tocome{238, 103, 185, 213};
+    EXPECT_EQ(unavailable(), tocome);
     std::set<int> greyed{108, 134, 243};
-    for (int id : unavailable()) greyed.insert(id);
+    greyed.insert(tocome.begin(), tocome.end());
     EXPECT_EQ(items(t.w, &FylexMenus::enabled, false), greyed);
     EXPECT_EQ(t.w.statusline().string(), kIdleString);
     EXPECT_EQ(t.w.statusline().text(),
@@ -87,10 +90,12 @@ TEST(Menus, StatusTexts) {
         EXPECT_EQ(t.w.statusline().string(), c.id);
         EXPECT_EQ(t.w.statusline().text(), QString(c.text)) << c.id;
     }
-    // A command whose dialog is still to come says so.
+    // A command that is still to come says so; one whose dialog exists does not.
+    t.w.menus().action(238)->hover();
+    EXPECT_EQ(t.w.statusline().text(),
+              "Load a Fractint parameter definition -- Fractint parameter files not available yet");
     t.w.menus().action(104)->hover();
-    EXPECT_TRUE(t.w.statusline().text().startsWith("Open dialog box to define new function"));
-    EXPECT_TRUE(t.w.statusline().text().contains("not available yet"));
+    EXPECT_EQ(t.w.statusline().text(), "Open dialog box to define new function");
 
     // Closing the menu brings back the key summary.
     QMenu* project = t.w.menus().popup(147);

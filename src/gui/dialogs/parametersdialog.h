@@ -122,6 +122,7 @@ class ParametersDialog : public FylexDialog {
     QPushButton* button(ParamsButton b) const;
     QPushButton* resetbutton() const { return reset_; }
     QPushButton* cancelbutton() const { return cancel_; }
+    QPushButton* helpbutton() const { return help_; }
 
   public slots:
     void press(fylex::ParamsButton b);
