@@ -91,25 +91,23 @@ int render(int argc, char** argv) {
                 std::fprintf(stderr, "fylex-cli: --size wants WIDTHxHEIGHT, e.g. 640x480\n");
                 return 2;
             }
-        } else if (a == "--figure") {
-            if (!parseint(value("--figure"), 1, 4, figure)) {
-                std::fprintf(stderr, "fylex-cli: --figure wants 1..4\n");
-                return 2;
-            }
-        } else if (a == "--iterations") {
-            if (!parseint(value("--iterations"), 0, 32767, iterations)) {
-                std::fprintf(stderr, "fylex-cli: --iterations wants 0..32767\n");
-                return 2;
-            }
-        } else if (a == "--palette") {
-            if (!parseint(value("--palette"), 0, 20, palette)) {
-                std::fprintf(stderr, "fylex-cli: --palette wants 0..20\n");
-                return 2;
-            }
-        } else if (a == "--threads") {
-            if (!parseint(value("--threads"), 1, 64, threads)) {
-                std::fprintf(stderr, "fylex-cli: --threads wants 1..64\n");
-                return 2;
+        } else if (a == "--figure" || a == "--iterations" || a == "--palette" ||
+                   a == "--threads") {
+            // Whole-number options and their ranges.
+            struct Range {
+                const char* name;
+                int lo, hi;
+                int* out;
+            } const ranges[] = {{"--figure", 1, 4, &figure},
+                                {"--iterations", 0, 32767, &iterations},
+                                {"--palette", 0, 20, &palette},
+                                {"--threads", 1, 64, &threads}};
+            for (const Range& r : ranges) {
+                if (a != r.name) continue;
+                if (!parseint(value(r.name), r.lo, r.hi, *r.out)) {
+                    std::fprintf(stderr, "fylex-cli: %s wants %d..%d\n", r.name, r.lo, r.hi);
+                    return 2;
+                }
             }
         } else if (a == "--continue") resume = true;
         else if (a == "--quiet") quiet = true;
