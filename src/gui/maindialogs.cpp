@@ -30,56 +30,67 @@ int MainWindow::rundialog(FylexDialog& d) {
 bool MainWindow::dialogcommand(int id) {
     Figure& f = session_->fig;
     switch (id) {
-    case cmd::NewFormula: formulacommand(); return true;
-    case cmd::Parameters: parameterscommand(); return true;
-    case cmd::Level:
-    case cmd::ContPotential: {
-        ContPotDialog d(f, id == cmd::ContPotential, this);
-        if (rundialog(d) == 1) (id == cmd::Level ? afterlevel : aftercontpot)(f);
-        return true;
-    }
-    case cmd::Invert: {
-        InvertDialog d(f, this);
-        if (rundialog(d) == 1) {
-            afterinvert(f, d.autocoords());
-            // The next plot takes the circle from its plane.
-            session_->autocoords = d.autocoords();
+        case cmd::NewFormula:
+            formulacommand();
+            return true;
+        case cmd::Parameters:
+            parameterscommand();
+            return true;
+        case cmd::Level:
+        case cmd::ContPotential: {
+            ContPotDialog d(f, id == cmd::ContPotential, this);
+            if (rundialog(d) == 1) (id == cmd::Level ? afterlevel : aftercontpot)(f);
+            return true;
         }
-        return true;
-    }
-    case cmd::Decomposition: {
-        const int16_t before = f.preflag;
-        DecompDialog d(f, this);
-        if (rundialog(d) == 1) afterdecomp(f, before);
-        return true;
-    }
-    case cmd::Tesseral: {
-        TesseralDialog d(f, this);
-        if (rundialog(d) == 1) aftertesseral(f);
-        return true;
-    }
-    case cmd::Biomorph: {
-        BioDialog d(f, session_->numcolors, this);
-        if (rundialog(d) == 1) afterbiomorph(f);
-        return true;
-    }
-    case cmd::SplitPalette: {
-        // The item's check mark follows `splitflag`.
-        SplitDialog d(f, this);
-        rundialog(d);
-        return true;
-    }
-    case cmd::NewtonSet: {
-        NewtonDialog d(f, this);
-        if (rundialog(d) == 1) afternewton(f);
-        return true;
-    }
-    case 190: case 192: case 120: case 262: case 263: case 212: case 264: {
-        ExcludeDialog d(f, this);
-        if (rundialog(d) == 1) afterorbittrap(f, id);
-        return true;
-    }
-    default: return false;
+        case cmd::Invert: {
+            InvertDialog d(f, this);
+            if (rundialog(d) == 1) {
+                afterinvert(f, d.autocoords());
+                // The next plot takes the circle from its plane.
+                session_->autocoords = d.autocoords();
+            }
+            return true;
+        }
+        case cmd::Decomposition: {
+            const int16_t before = f.preflag;
+            DecompDialog d(f, this);
+            if (rundialog(d) == 1) afterdecomp(f, before);
+            return true;
+        }
+        case cmd::Tesseral: {
+            TesseralDialog d(f, this);
+            if (rundialog(d) == 1) aftertesseral(f);
+            return true;
+        }
+        case cmd::Biomorph: {
+            BioDialog d(f, session_->numcolors, this);
+            if (rundialog(d) == 1) afterbiomorph(f);
+            return true;
+        }
+        case cmd::SplitPalette: {
+            // The item's check mark follows `splitflag`.
+            SplitDialog d(f, this);
+            rundialog(d);
+            return true;
+        }
+        case cmd::NewtonSet: {
+            NewtonDialog d(f, this);
+            if (rundialog(d) == 1) afternewton(f);
+            return true;
+        }
+        case 190:
+        case 192:
+        case 120:
+        case 262:
+        case 263:
+        case 212:
+        case 264: {
+            ExcludeDialog d(f, this);
+            if (rundialog(d) == 1) afterorbittrap(f, id);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 
@@ -99,12 +110,15 @@ void MainWindow::parameterscommand() {
     if (rundialog(d) == 1) s.changed = true;
     menusync(s, *menus_);
     switch (d.paramsresult()) {
-    case kParamsPlot:
-        // A new plot: clears the plot area unless the figure is 3D or a sphere.
-        startplot(true);
-        break;
-    case kParamsContinue: startplot(false); break;
-    default: break;
+        case kParamsPlot:
+            // A new plot: clears the plot area unless the figure is 3D or a sphere.
+            startplot(true);
+            break;
+        case kParamsContinue:
+            startplot(false);
+            break;
+        default:
+            break;
     }
 }
 

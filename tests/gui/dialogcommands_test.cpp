@@ -9,11 +9,11 @@
 #include <QScrollBar>
 
 #include "commands.h"
-#include "displayimage.h"
 #include "dialogs/newformuladialog.h"
 #include "dialogs/newtondialog.h"
 #include "dialogs/optiondialogs.h"
 #include "dialogs/parametersdialog.h"
+#include "displayimage.h"
 #include "guitest.h"
 #include "helpviewer.h"
 #include "imageview.h"
@@ -307,8 +307,8 @@ TEST(DialogCommands, ParametersOkayPlotsAtOnce) {
     TestWindow t;
     Session& s = t.w.session();
     choose(t, 111);  // Julia: the picture depends on c
-    t.script({parameters({{ParamField::Cr, "-0.75"}, {ParamField::Ci, "0.11"}},
-                         ParamsButton::Okay, 64)});
+    t.script({parameters({{ParamField::Cr, "-0.75"}, {ParamField::Ci, "0.11"}}, ParamsButton::Okay,
+                         64)});
     choose(t, cmd::Parameters);
     t.w.waitforplot();
     EXPECT_EQ(t.opened, std::vector<std::string>{"ParametersDialog"});

@@ -11,12 +11,12 @@
 #include "dialogs/loadsavedialog.h"
 #include "displayimage.h"
 #include "figure/figureops.h"
+#include "files/palettefile.h"
 #include "guitest.h"
 #include "helpviewer.h"
 #include "menubar.h"
-#include "statusline.h"
-#include "files/palettefile.h"
 #include "palette/palettedata.h"
+#include "statusline.h"
 
 namespace fylex {
 namespace {
