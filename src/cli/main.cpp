@@ -49,6 +49,15 @@ const char* kUsage =
     "  --help                 show this text\n"
     "  --version              show the version\n";
 
+// The value after option argv[i]; moves i past it. A missing value ends the program.
+const char* optionvalue(int argc, char** argv, int& i, const char* name) {
+    if (i + 1 >= argc) {
+        std::fprintf(stderr, "fylex-cli: %s needs a value\n", name);
+        std::exit(2);
+    }
+    return argv[++i];
+}
+
 bool parsesize(const char* text, int& w, int& h) {
     return std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
 }
@@ -76,13 +85,7 @@ int render(int argc, char** argv) {
     bool resume = false, quiet = false;
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "fylex-cli: %s needs a value\n", name);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
+        auto value = [&](const char* name) { return optionvalue(argc, argv, i, name); };
         if (a == "-o" || a == "--output") output = value("--output");
         else if (a == "--bmp") bmp = value("--bmp");
         else if (a == "--palettes") palettefile = value("--palettes");
@@ -209,13 +212,7 @@ int import(int argc, char** argv) {
     bool list = false, quiet = false;
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "fylex-cli: %s needs a value\n", name);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
+        auto value = [&](const char* name) { return optionvalue(argc, argv, i, name); };
         if (a == "-o" || a == "--output") output = value("--output");
         else if (a == "--list") list = true;
         else if (a == "--quiet") quiet = true;
