@@ -20,22 +20,6 @@ struct OpEntry {
     uint8_t byte;
 };
 
-bool ownsbyte(int16_t t) {
-    switch (t) {
-        case kTokOperand:
-        case kTokOperator:
-        case kTokStep:
-        case kTokFunction:
-        case kTokMod:
-        case kTokFlip:
-        case kTokReal:
-        case kTokImag:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // The target code of a target token, or -1.
 int targetcode(int16_t t) {
     if (t >= kTokVarTarget && t < kTokVarTarget + kVarTableSize)

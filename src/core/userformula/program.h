@@ -52,6 +52,24 @@ enum : int16_t {
     kTokCc = -9,          // cc#: reads as (0, 0)
 };
 
+// True for the tokens that own one byte of `opcodebuffer` (the interpreter advances its
+// read index past that byte when it meets them).
+inline bool ownsbyte(int16_t t) {
+    switch (t) {
+        case kTokOperand:
+        case kTokOperator:
+        case kTokStep:
+        case kTokFunction:
+        case kTokMod:
+        case kTokFlip:
+        case kTokReal:
+        case kTokImag:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Target codes of the interpreter's target list and of `assignedflags`.
 enum : int {
     kTargetC = 0,

@@ -182,20 +182,7 @@ void checkprogram(const UserFormulas& uf, const FormulaProgram& prog, const std:
         } else if (t >= kTokVarTarget) {
             EXPECT_LT(t - kTokVarTarget, uf.varcount);
         }
-        switch (t) {
-            case kTokOperand:
-            case kTokOperator:
-            case kTokStep:
-            case kTokFunction:
-            case kTokMod:
-            case kTokFlip:
-            case kTokReal:
-            case kTokImag:
-                ++ri;
-                break;
-            default:
-                break;
-        }
+        if (ownsbyte(t)) ++ri;
     }
     EXPECT_LE(ri, uf.opcodecount);
     if (prog.hasloop) {
