@@ -262,32 +262,19 @@ void timserror(ParConversion& cv) {
     constant(cv);
     cv.f.fn1 = fn(cv, 1);
 }
-void fnplusfnpix(ParConversion& cv) {
-    typed(cv, "z=fn1(z)+p2*fn2(c#)");
+// The typed "p1, p2 and one or two functions" types: p2 goes to S/Si.
+void pairwithfunctions(ParConversion& cv, const char* text, int functions) {
+    typed(cv, text);
     constant(cv);
     cv.f.limit = P(cv, 2);
     cv.f.si = P(cv, 3);
     cv.f.fn1 = fn(cv, 1);
-    cv.f.fn2 = fn(cv, 2);
+    if (functions > 1) cv.f.fn2 = fn(cv, 2);
     cv.defaultbailout = 8;
 }
-void fntimeszplusz(ParConversion& cv) {
-    typed(cv, "z=p1*fn1(z)*z+p2*z");
-    constant(cv);
-    cv.f.limit = P(cv, 2);
-    cv.f.si = P(cv, 3);
-    cv.f.fn1 = fn(cv, 1);
-    cv.defaultbailout = 8;
-}
-void fnplusfn(ParConversion& cv) {
-    typed(cv, "z=p1*fn1(z)+p2*fn2(z)");
-    constant(cv);
-    cv.f.limit = P(cv, 2);
-    cv.f.si = P(cv, 3);
-    cv.f.fn1 = fn(cv, 1);
-    cv.f.fn2 = fn(cv, 2);
-    cv.defaultbailout = 8;
-}
+void fnplusfnpix(ParConversion& cv) { pairwithfunctions(cv, "z=fn1(z)+p2*fn2(c#)", 2); }
+void fntimeszplusz(ParConversion& cv) { pairwithfunctions(cv, "z=p1*fn1(z)*z+p2*z", 1); }
+void fnplusfn(ParConversion& cv) { pairwithfunctions(cv, "z=p1*fn1(z)+p2*fn2(z)", 2); }
 // Fractint's p1, p2, p3 are P0/P1, P2/P3, P4/P5; the formula language reads the same
 // names from cr/ci, limit/si and arglimit/convlimit.
 void formula(ParConversion& cv) {
