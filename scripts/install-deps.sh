@@ -5,7 +5,8 @@ set -e
 PACKAGES="build-essential make cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
-  qt6-qpa-plugins fonts-dejavu-core xvfb xauth x11-utils imagemagick"
+  qt6-qpa-plugins fonts-dejavu-core xvfb xauth x11-utils imagemagick
+  poppler-utils"
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
