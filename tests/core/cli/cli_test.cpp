@@ -9,6 +9,7 @@
 
 #include "engine/plot.h"
 #include "figure/figureops.h"
+#include "files/bitmapfile.h"
 #include "files/functionfile.h"
 #include "files/pngexport.h"
 #include "platform/headlesshost.h"
@@ -21,9 +22,10 @@ namespace fs = std::filesystem;
 struct CliFixture : ::testing::Test {
     fs::path dir;
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("fylex-cli-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            fs::temp_directory_path() /
+            ("fylex-cli-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -37,7 +39,27 @@ struct CliFixture : ::testing::Test {
         std::ifstream in(f, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    std::string err() { return slurp(dir / "err.txt"); }
+    // Saves a 160x120 function file whose current figure is the typed formula `formula`,
+    // on the plane from -2.5 to 1.5.
+    fs::path formulafile(const std::string& name, const std::string& formula) {
+        Session s = formulasession(formula);
+        const fs::path fy = dir / name;
+        EXPECT_TRUE(savefunction(s, fy));
+        return fy;
+    }
+    static Session formulasession(const std::string& formula) {
+        Session s(160, 120);
+        setstartupdefaults(s);
+        s.fig.code1 = 9;
+        s.fig.formula = formula;
+        s.fig.rmin = -2.5;
+        s.fig.rtl = s.fig.rmax = 1.5;
+        return s;
+    }
 };
+
+std::string bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
 TEST_F(CliFixture, RendersTheStartupFigure) {
     const fs::path png = dir / "m.png";
@@ -87,6 +109,129 @@ TEST_F(CliFixture, ErrorsAndUsage) {
     std::ofstream(dir / "JUNK.FY") << "not a function file at all";
     EXPECT_EQ(run("render " + (dir / "JUNK.FY").string()), 1);
     EXPECT_NE(slurp(dir / "err.txt").find("not a valid Fylex file"), std::string::npos);
+}
+
+TEST_F(CliFixture, AFileThatCannotBeLoadedFailsAndWritesNothing) {
+    Session s(160, 120);
+    setstartupdefaults(s);
+    ASSERT_TRUE(savefunction(s, dir / "GOOD.FY"));
+    const std::string good = slurp(dir / "GOOD.FY");
+    std::ofstream(dir / "SHORT.FY", std::ios::binary) << good.substr(0, 100);
+    std::ofstream(dir / "TINY.FY", std::ios::binary) << "FYL";
+    std::ofstream(dir / "JUNK.FY", std::ios::binary) << "not a function file at all";
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"MISSING.FY", "Can't locate file."},
+        {"JUNK.FY", "not a valid Fylex file: Can't load this file. (I/O Error: 20"},
+        {"TINY.FY", "not a valid Fylex file: Can't load this file. (I/O Error: 19"},
+        {"SHORT.FY", "I/O Error: 21: Problem with disk read/write."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path png = dir / "x.png";
+        EXPECT_EQ(run("render --size 160x120 -o " + png.string() + " " + (dir / c.file).string()),
+                  1);
+        EXPECT_NE(err().find(c.message), std::string::npos) << err();
+        EXPECT_NE(err().find(c.file), std::string::npos) << err();
+        EXPECT_FALSE(fs::exists(png));
+        EXPECT_EQ(slurp(dir / "out.txt"), "");
+    }
+}
+
+TEST_F(CliFixture, AFormulaThatDoesNotCompileFailsAndWritesNothing) {
+    const fs::path fy = formulafile("SYNTAX.FY", "z=F1#+1");
+    const fs::path png = dir / "x.png";
+    // An existing file of that name is left as it was.
+    std::ofstream(png) << "old";
+    EXPECT_EQ(run("render --size 160x120 -o " + png.string() + " " + fy.string()), 1);
+    EXPECT_NE(err().find("Syntax Error:"), std::string::npos) << err();
+    EXPECT_NE(err().find("nothing was written"), std::string::npos) << err();
+    EXPECT_EQ(slurp(png), "old");
+}
+
+TEST_F(CliFixture, AFormulaErrorWhilePlottingFailsAndLeavesThePartialPicture) {
+    // F1# goes out of its range 0..42 where the real part of c passes -0.35: the plot
+    // stops about half-way across.
+    const std::string formula = "z=z*z+c#, F1#=real(c#)*20+50";
+    const fs::path fy = formulafile("RANGE.FY", formula);
+    Session s = formulasession(formula);
+    HeadlessHost host;
+    ASSERT_TRUE(plotcommand(s, true));
+    const PlotOutcome want = newplot(s, host);
+    ASSERT_TRUE(want.ran);
+    ASSERT_FALSE(want.complete);
+    ASSERT_GT(want.column, 0);
+
+    const fs::path png = dir / "x.png";
+    EXPECT_EQ(run("render --size 160x120 --quiet -o " + png.string() + " " + fy.string()), 1);
+    EXPECT_NE(err().find("Out of Range: 0<=F1#<=42"), std::string::npos) << err();
+    EXPECT_NE(err().find("the plot stopped at column " + std::to_string(want.column) + " of 160"),
+              std::string::npos)
+        << err();
+    EXPECT_EQ(slurp(dir / "out.txt"), "");
+    Session t(160, 120);
+    ASSERT_TRUE(loadfunction(t, fy));
+    selectbitmappalette(t.palettes);
+    EXPECT_EQ(slurp(png), bytes(encodepng(s.image, displaytable(t.palettes))));
+}
+
+TEST_F(CliFixture, TheOutputFormatFollowsTheExtension) {
+    Session s(160, 120);
+    setstartupdefaults(s);
+    HeadlessHost host;
+    plotcommand(s, true);
+    ASSERT_TRUE(newplot(s, host).complete);
+    const BitmapBytes bmp = makebitmap(s.image, s.palettes, false);
+    const std::string wantbmp = bytes(bmp.fileheader) + bytes(bmp.body);
+    const std::string wantpng = bytes(encodepng(s.image, displaytable(s.palettes)));
+
+    const struct {
+        const char* name;
+        bool bitmap;
+    } cases[] = {{"x.bmp", true}, {"Y.BMP", true}, {"z.png", false}, {"W.PnG", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = dir / c.name;
+        ASSERT_EQ(run("render --size 160x120 -o " + out.string()), 0) << err();
+        EXPECT_EQ(slurp(dir / "out.txt"), out.string() + "\n");
+        const std::string got = slurp(out);
+        if (c.bitmap) {
+            EXPECT_EQ(got.substr(0, 2), "BM");
+            EXPECT_EQ(got, wantbmp);
+            // It loads back as a picture of the plotted size.
+            Palettes p(236);
+            const BitmapPicture back = readbitmap(out, p, false);
+            ASSERT_TRUE(back.status) << back.status.detail;
+            EXPECT_EQ(back.info.width, 160);
+            EXPECT_EQ(back.info.height, 120);
+            EXPECT_EQ(back.info.bitcount, 8);
+        } else {
+            EXPECT_EQ(got.substr(0, 8), "\x89PNG\r\n\x1a\n");
+            EXPECT_EQ(got, wantpng);
+        }
+    }
+
+    // --bmp writes a bitmap beside the picture.
+    ASSERT_EQ(run("render --size 160x120 -o " + (dir / "a.png").string() + " --bmp " +
+                  (dir / "b.bmp").string()),
+              0)
+        << err();
+    EXPECT_EQ(slurp(dir / "a.png"), wantpng);
+    EXPECT_EQ(slurp(dir / "b.bmp"), wantbmp);
+}
+
+TEST_F(CliFixture, AnOutputOfAnotherFormatIsRefusedBeforePlotting) {
+    for (const char* name : {"x.jpg", "x", "x.png.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(run("render --size 160x120 -o " + (dir / name).string()), 2);
+        EXPECT_NE(err().find("PNG (.png) or bitmap (.bmp)"), std::string::npos) << err();
+        EXPECT_FALSE(fs::exists(dir / name));
+    }
+    EXPECT_EQ(run("render --size 160x120 --bmp " + (dir / "b.png").string()), 2);
+    EXPECT_NE(err().find("--bmp wants a file name ending in .bmp"), std::string::npos) << err();
+    EXPECT_FALSE(fs::exists(dir / "b.png"));
 }
 
 }  // namespace

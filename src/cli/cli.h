@@ -1,0 +1,34 @@
+// The commands of fylex-cli. Each takes its parsed options (options.h), writes through a
+// Console and returns the exit status; none of them ends the process.
+#pragma once
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "cli/clihost.h"
+#include "cli/options.h"
+#include "files/filestatus.h"
+
+namespace fylex::cli {
+
+// Plots a figure and writes its picture files. `interrupt`, raised by a signal handler,
+// stops the plot; nothing is written then.
+int runrender(const RenderOptions& o, const Console& console,
+              const volatile std::sig_atomic_t* interrupt = nullptr);
+
+// Lists the entries of a Fractint parameter file or converts one into a function file.
+int runimport(const ImportOptions& o, const Console& console);
+
+// Parses the arguments after the program name and runs the command.
+int runcli(const std::vector<std::string>& args, const Console& console,
+           const volatile std::sig_atomic_t* interrupt = nullptr);
+
+// One line on a failed file operation: `what` names the kind of file ("function file"),
+// with the program's message and the error code.
+std::string filemessage(const std::string& what, const std::string& name, const FileStatus& st);
+
+// Prints "fylex-cli: " and the message, with a newline, on the console's error stream.
+void printerror(const Console& console, const std::string& message);
+
+}  // namespace fylex::cli

@@ -1,0 +1,243 @@
+#include "cli/options.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace fylex::cli {
+
+namespace {
+
+const char* const kUsage =
+    "Usage: fylex-cli <command> [options]\n"
+    "\n"
+    "Fylex plots complex-number functions and fractals. This is its headless tool.\n"
+    "\n"
+    "Commands:\n"
+    "  render [FILE.FY] [options]   plot a figure and write the picture\n"
+    "      FILE.FY            a function file; its current figure is plotted\n"
+    "                         (without one, the start-up figure: the Mandelbrot set)\n"
+    "      -o, --output OUT   the picture to write (default: fylex.png); its extension\n"
+    "                         sets the format: .png (PNG) or .bmp (bitmap)\n"
+    "      --bmp OUT.bmp      also write the picture as a bitmap\n"
+    "      --size WxH         image size, at most 1024x768 (default 1024x768)\n"
+    "      --figure N         plot figure N (1..4) of the file\n"
+    "      --iterations N     override the iteration limit\n"
+    "      --palettes FILE.pl read the stored palettes from a palette file\n"
+    "      --palette N        show the picture through palette N (0..20)\n"
+    "      --continue         continue an interrupted plot instead of starting anew\n"
+    "      --threads N        plot on N threads (default: every core; the picture is\n"
+    "                         the same on any number)\n"
+    "      --quiet            print nothing but errors (and no progress line)\n"
+    "  import FILE.PAR [ENTRY] [options]\n"
+    "                         convert an entry of a Fractint parameter file into a\n"
+    "                         function file (without ENTRY: list the file's entries)\n"
+    "      -o, --output OUT   the function file to write, with its bitmap beside it\n"
+    "                         (default: fylex.fy); plot it with 'render OUT'\n"
+    "      --list             list the entries of the file\n"
+    "      --size WxH         image size the figure is made for (default 1024x768)\n"
+    "      --quiet            print nothing but errors\n"
+    "                         A formula file named by the entry is looked for beside\n"
+    "                         the parameter file.\n"
+    "  --help                 show this text\n"
+    "  --version              show the version\n"
+    "\n"
+    "Exit status:\n"
+    "  0    done: the complete picture (or file) was written\n"
+    "  1    failed: a file could not be read or written, a formula is wrong, or the\n"
+    "       figure cannot be plotted; nothing is written for a figure that was not\n"
+    "       plotted at all, and a plot stopped by a formula error leaves its\n"
+    "       incomplete picture\n"
+    "  2    the command line is wrong; nothing was done\n"
+    "  130  interrupted (Ctrl+C); nothing was written\n"
+    "\n"
+    "While a picture is plotted, a progress line is shown on stderr when it is a\n"
+    "terminal and --quiet is not given.\n";
+
+ParsedArgs usageerror(std::string message, bool showusage = false) {
+    ParsedArgs p;
+    p.error = std::move(message);
+    p.showusage = showusage;
+    return p;
+}
+
+// A whole number lo..hi, the whole text.
+bool parseint(std::string_view text, int lo, int hi, int& out) {
+    int v = 0;
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, v);
+    if (r.ec != std::errc() || r.ptr != end || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+// "WIDTHxHEIGHT", each 1 up to the largest image.
+bool parsesize(std::string_view text, int& w, int& h) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int pw = 0, ph = 0;
+    if (!parseint(text.substr(0, x), 1, kMaxImageWidth, pw) ||
+        !parseint(text.substr(x + 1), 1, kMaxImageHeight, ph))
+        return false;
+    w = pw;
+    h = ph;
+    return true;
+}
+
+std::string sizeerror() {
+    return "--size wants WIDTHxHEIGHT up to " + std::to_string(kMaxImageWidth) + "x" +
+           std::to_string(kMaxImageHeight) + ", e.g. 640x480";
+}
+
+bool isoption(const std::string& a) { return a.size() > 1 && a[0] == '-'; }
+
+// Walks the arguments of one command. `value` takes the argument after an option.
+class ArgCursor {
+  public:
+    ArgCursor(const std::vector<std::string>& args, size_t first) : args_(args), i_(first) {}
+    bool done() const { return i_ >= args_.size(); }
+    const std::string& next() { return args_[i_++]; }
+    bool value(const std::string& option, std::string& out, std::string& error) {
+        if (done()) {
+            error = option + " needs a value";
+            return false;
+        }
+        out = next();
+        return true;
+    }
+
+  private:
+    const std::vector<std::string>& args_;
+    size_t i_;
+};
+
+ParsedArgs parserender(ArgCursor& c) {
+    RenderOptions o;
+    // Whole-number options and their ranges.
+    struct Range {
+        const char* name;
+        int lo, hi;
+        int RenderOptions::*field;
+    };
+    static constexpr Range kRanges[] = {{"--figure", 1, 4, &RenderOptions::figure},
+                                        {"--iterations", 0, 32767, &RenderOptions::iterations},
+                                        {"--palette", 0, 20, &RenderOptions::palette},
+                                        {"--threads", 1, 64, &RenderOptions::threads}};
+    std::string error, v;
+    while (!c.done()) {
+        const std::string a = c.next();
+        if (a == "-o" || a == "--output") {
+            if (!c.value("--output", v, error)) return usageerror(error);
+            if (!formatfromname(v, o.output.format))
+                return usageerror("cannot tell the format of '" + v +
+                                  "': the picture is written as PNG (.png) or bitmap (.bmp)");
+            o.output.path = v;
+        } else if (a == "--bmp") {
+            ImageFormat f = ImageFormat::Png;
+            if (!c.value(a, v, error)) return usageerror(error);
+            if (!formatfromname(v, f) || f != ImageFormat::Bitmap)
+                return usageerror("--bmp wants a file name ending in .bmp, not '" + v + "'");
+            o.bmp = v;
+        } else if (a == "--palettes") {
+            if (!c.value(a, o.palettefile, error)) return usageerror(error);
+        } else if (a == "--size") {
+            if (!c.value(a, v, error)) return usageerror(error);
+            if (!parsesize(v, o.width, o.height)) return usageerror(sizeerror());
+        } else if (a == "--continue") {
+            o.resume = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else if (isoption(a)) {
+            const Range* r = nullptr;
+            for (const Range& k : kRanges)
+                if (a == k.name) r = &k;
+            if (r == nullptr) return usageerror("unknown option '" + a + "'", true);
+            if (!c.value(a, v, error)) return usageerror(error);
+            if (!parseint(v, r->lo, r->hi, o.*(r->field)))
+                return usageerror(a + " wants " + std::to_string(r->lo) + ".." +
+                                  std::to_string(r->hi));
+        } else if (o.input.empty()) {
+            o.input = a;
+        } else {
+            return usageerror("more than one input file");
+        }
+    }
+    ParsedArgs p;
+    p.command = std::move(o);
+    return p;
+}
+
+ParsedArgs parseimport(ArgCursor& c) {
+    ImportOptions o;
+    std::string error, v;
+    while (!c.done()) {
+        const std::string a = c.next();
+        if (a == "-o" || a == "--output") {
+            if (!c.value("--output", o.output, error)) return usageerror(error);
+        } else if (a == "--list") {
+            o.list = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else if (a == "--size") {
+            if (!c.value(a, v, error)) return usageerror(error);
+            if (!parsesize(v, o.width, o.height)) return usageerror(sizeerror());
+        } else if (isoption(a)) {
+            return usageerror("unknown option '" + a + "'", true);
+        } else if (o.parfile.empty()) {
+            o.parfile = a;
+        } else if (o.entry.empty()) {
+            o.entry = a;
+        } else {
+            return usageerror("import takes a file and one entry name");
+        }
+    }
+    if (o.parfile.empty()) return usageerror("import needs a parameter file", true);
+    ParsedArgs p;
+    p.command = std::move(o);
+    return p;
+}
+
+}  // namespace
+
+bool formatfromname(std::string_view path, ImageFormat& format) {
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.find_last_of("/\\");
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return false;
+    std::string ext(path.substr(dot + 1));
+    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (ext == "png")
+        format = ImageFormat::Png;
+    else if (ext == "bmp")
+        format = ImageFormat::Bitmap;
+    else
+        return false;
+    return true;
+}
+
+std::vector<ImageOutput> RenderOptions::outputs() const {
+    std::vector<ImageOutput> all{output};
+    if (!bmp.empty()) all.push_back({bmp, ImageFormat::Bitmap});
+    return all;
+}
+
+ParsedArgs parseargs(const std::vector<std::string>& args) {
+    ParsedArgs p;
+    if (args.empty()) return usageerror("a command is needed", true);
+    const std::string& cmd = args[0];
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+        p.command = ShowHelp{};
+        return p;
+    }
+    if (cmd == "--version" || cmd == "-V") {
+        p.command = ShowVersion{};
+        return p;
+    }
+    ArgCursor c(args, 1);
+    if (cmd == "render") return parserender(c);
+    if (cmd == "import") return parseimport(c);
+    return usageerror("unknown command '" + cmd + "'", true);
+}
+
+const char* usagetext() { return kUsage; }
+
+}  // namespace fylex::cli

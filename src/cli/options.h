@@ -1,0 +1,84 @@
+// The command line of fylex-cli, parsed into plain option structs before anything runs.
+//
+// Parsing never prints and never ends the program: it returns the options of one
+// command or the message of a usage error. Each command has its own options struct and
+// its own run function (cli.h); a new command adds one alternative to `CliCommand`.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace fylex::cli {
+
+// Exit statuses of the tool.
+inline constexpr int kExitOk = 0;             // everything asked for was done completely
+inline constexpr int kExitFailure = 1;        // a file, a formula or a plot failed
+inline constexpr int kExitUsage = 2;          // the command line is wrong; nothing was done
+inline constexpr int kExitInterrupted = 130;  // stopped by a signal, as a shell reports Ctrl+C
+
+// What a picture file is written as; chosen by the file name's extension.
+enum class ImageFormat { Png, Bitmap };
+
+struct ImageOutput {
+    std::string path;
+    ImageFormat format = ImageFormat::Png;
+};
+
+// The format that the extension of `path` names (".png" or ".bmp", in any case), or
+// nothing for any other name.
+bool formatfromname(std::string_view path, ImageFormat& format);
+
+struct RenderOptions {
+    std::string input;  // a function file; empty: the start-up figure
+    ImageOutput output{"fylex.png", ImageFormat::Png};
+    std::string bmp;  // --bmp: a bitmap written as well
+    std::string palettefile;
+    int width = kMaxImageWidth;
+    int height = kMaxImageHeight;
+    int figure = 0;       // 1..4; 0: the file's current figure
+    int iterations = -1;  // -1: the figure's own limit
+    int palette = -1;     // -1: the palette the file brings
+    int threads = 0;      // 0: every core
+    bool resume = false;  // Continue Draw instead of New Plot
+    bool quiet = false;
+
+    // The picture files to write, in order: the output, then the --bmp bitmap.
+    std::vector<ImageOutput> outputs() const;
+};
+
+struct ImportOptions {
+    std::string parfile;
+    std::string entry;  // empty: list the entries
+    std::string output = "fylex.fy";
+    int width = kMaxImageWidth;
+    int height = kMaxImageHeight;
+    bool list = false;
+    bool quiet = false;
+};
+
+struct ShowHelp {};
+struct ShowVersion {};
+
+using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ImportOptions>;
+
+// The outcome of parsing: the command, or a usage error (`error` not empty). With
+// `showusage` the help text belongs after the error.
+struct ParsedArgs {
+    CliCommand command;
+    std::string error;
+    bool showusage = false;
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+// Parses the arguments after the program name.
+ParsedArgs parseargs(const std::vector<std::string>& args);
+
+// The text of --help.
+const char* usagetext();
+
+}  // namespace fylex::cli

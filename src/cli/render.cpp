@@ -1,0 +1,119 @@
+// fylex-cli render: plots a figure and writes its picture.
+//
+// The exit status tells whether the picture is complete. A figure that cannot be plotted
+// at all (a bad file, a formula that does not compile, a type that is not available)
+// writes nothing. A plot stopped by a formula error writes what it plotted, so that one
+// can see where it stopped, and fails. An interrupted plot writes nothing.
+#include <string>
+
+#include "cli/cli.h"
+#include "engine/plot.h"
+#include "figure/figureops.h"
+#include "files/bitmapfile.h"
+#include "files/functionfile.h"
+#include "files/palettefile.h"
+#include "files/pngexport.h"
+
+namespace fylex::cli {
+
+namespace {
+
+// The error code of loadfunction when the figures were read but the bitmap beside them
+// was not.
+constexpr const char* kNoBitmapBeside = "31";
+
+// Sets up the session as the options ask: image size, palettes, the file and its figure.
+// Returns false after printing why.
+bool preparesession(Session& s, const RenderOptions& o, const Console& console) {
+    setstartupdefaults(s);
+    if (!o.palettefile.empty()) {
+        const FileStatus st = loadpalettes(s.palettes, o.palettefile);
+        if (!st) {
+            printerror(console, filemessage("palette file", o.palettefile, st));
+            return false;
+        }
+    }
+    if (!o.input.empty()) {
+        const FileStatus st = loadfunction(s, o.input);
+        if (!st && st.errorcode == kNoBitmapBeside && !st.badfile) {
+            // The figures were read; only the picture beside them is missing, and a
+            // new plot does not need it.
+            if (!o.quiet) printerror(console, "no picture beside '" + o.input + "'");
+        } else if (!st) {
+            printerror(console, filemessage("function file", o.input, st));
+            return false;
+        } else {
+            selectbitmappalette(s.palettes);
+        }
+        if (o.figure != 0) switchfigure(s, o.figure - 1);
+    }
+    if (o.iterations >= 0) s.fig.iterations = static_cast<int16_t>(o.iterations);
+    if (o.palette >= 0 && !showpalette(s.palettes, o.palette) &&
+        s.palettes.curpalette != o.palette) {
+        printerror(console, "palette " + std::to_string(o.palette) + " cannot be shown");
+        return false;
+    }
+    s.threads = o.threads;
+    s.fig.alertflag = 0;
+    return true;
+}
+
+FileStatus writeimage(const ImageOutput& out, const Session& s) {
+    switch (out.format) {
+        case ImageFormat::Bitmap:
+            return writebitmap(out.path, s.image, s.palettes, false);
+        case ImageFormat::Png:
+            break;
+    }
+    return writepng(out.path, s.image, s.palettes);
+}
+
+const char* formatname(ImageFormat f) { return f == ImageFormat::Bitmap ? "bitmap" : "PNG file"; }
+
+}  // namespace
+
+int runrender(const RenderOptions& o, const Console& console,
+              const volatile std::sig_atomic_t* interrupt) {
+    Session s(o.width, o.height);
+    if (!preparesession(s, o, console)) return kExitFailure;
+
+    Console plotconsole = console;
+    plotconsole.progress = console.progress && !o.quiet;
+    CliHost host(plotconsole, interrupt);
+    if (!plotcommand(s, !o.resume)) {
+        printerror(console, "the figure has no formula to plot");
+        return kExitFailure;
+    }
+    const PlotOutcome plotted = newplot(s, host);
+    host.endprogress();
+    if (host.interrupted()) {
+        printerror(console, "interrupted; nothing was written");
+        return kExitInterrupted;
+    }
+    if (!plotted.ran) {
+        // The engine has said why (a formula that does not compile, a type that is not
+        // available).
+        printerror(console, "the figure was not plotted; nothing was written");
+        return kExitFailure;
+    }
+
+    const std::vector<ImageOutput> outputs = o.outputs();
+    for (const ImageOutput& out : outputs) {
+        const FileStatus st = writeimage(out, s);
+        if (!st) {
+            printerror(console, filemessage(formatname(out.format), out.path, st));
+            return kExitFailure;
+        }
+    }
+    if (!plotted.complete) {
+        // A formula error stopped the plot (its message came first).
+        printerror(console, "the plot stopped at column " + std::to_string(plotted.column) +
+                                " of " + std::to_string(s.fig.rsteps) + "; '" + o.output.path +
+                                "' holds the incomplete picture");
+        return kExitFailure;
+    }
+    if (!o.quiet) std::fprintf(console.out, "%s\n", o.output.path.c_str());
+    return kExitOk;
+}
+
+}  // namespace fylex::cli

@@ -1,0 +1,179 @@
+// Parsing the command line of fylex-cli into options, without running anything.
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fylex::cli {
+namespace {
+
+TEST(CliOptions, FormatFollowsTheExtensionInAnyCase) {
+    const struct {
+        const char* name;
+        bool known;
+        ImageFormat format;
+    } cases[] = {
+        {"x.png", true, ImageFormat::Png},
+        {"X.PNG", true, ImageFormat::Png},
+        {"dir/a.b.Png", true, ImageFormat::Png},
+        {"x.bmp", true, ImageFormat::Bitmap},
+        {"PLOT.BMP", true, ImageFormat::Bitmap},
+        {"x.bMp", true, ImageFormat::Bitmap},
+        {"x.jpg", false, {}},
+        {"x", false, {}},
+        {"x.png.gz", false, {}},
+        {"dir.png/x", false, {}},
+        {"", false, {}},
+        {"x.", false, {}},
+        {"xpng", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Start from the other format so that a hit must set it.
+        ImageFormat f = c.format == ImageFormat::Png ? ImageFormat::Bitmap : ImageFormat::Png;
+        ASSERT_EQ(formatfromname(c.name, f), c.known);
+        if (c.known) {
+            EXPECT_EQ(f, c.format);
+        }
+    }
+}
+
+TEST(CliOptions, RenderDefaults) {
+    const ParsedArgs p = parseargs({"render"});
+    ASSERT_TRUE(p) << p.error;
+    const auto* o = std::get_if<RenderOptions>(&p.command);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->input, "");
+    EXPECT_EQ(o->output.path, "fylex.png");
+    EXPECT_EQ(o->output.format, ImageFormat::Png);
+    EXPECT_EQ(o->width, 1024);
+    EXPECT_EQ(o->height, 768);
+    EXPECT_EQ(o->figure, 0);
+    EXPECT_EQ(o->iterations, -1);
+    EXPECT_EQ(o->palette, -1);
+    EXPECT_EQ(o->threads, 0);
+    EXPECT_FALSE(o->resume);
+    EXPECT_FALSE(o->quiet);
+    ASSERT_EQ(o->outputs().size(), 1u);
+}
+
+TEST(CliOptions, RenderOptionsAreRead) {
+    const ParsedArgs p =
+        parseargs({"render",       "PLOT.FY",   "-o",         "pic.BMP",    "--bmp",
+                   "also.bmp",     "--size",    "640x480",    "--figure",   "3",
+                   "--iterations", "0",         "--palettes", "my.pl",      "--palette",
+                   "20",           "--threads", "2",          "--continue", "--quiet"});
+    ASSERT_TRUE(p) << p.error;
+    const auto& o = std::get<RenderOptions>(p.command);
+    EXPECT_EQ(o.input, "PLOT.FY");
+    EXPECT_EQ(o.output.path, "pic.BMP");
+    EXPECT_EQ(o.output.format, ImageFormat::Bitmap);
+    EXPECT_EQ(o.bmp, "also.bmp");
+    EXPECT_EQ(o.palettefile, "my.pl");
+    EXPECT_EQ(o.width, 640);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_EQ(o.figure, 3);
+    EXPECT_EQ(o.iterations, 0);
+    EXPECT_EQ(o.palette, 20);
+    EXPECT_EQ(o.threads, 2);
+    EXPECT_TRUE(o.resume);
+    EXPECT_TRUE(o.quiet);
+    const std::vector<ImageOutput> outs = o.outputs();
+    ASSERT_EQ(outs.size(), 2u);
+    EXPECT_EQ(outs[0].path, "pic.BMP");
+    EXPECT_EQ(outs[1].path, "also.bmp");
+    EXPECT_EQ(outs[1].format, ImageFormat::Bitmap);
+
+    // --output is -o; the last one counts.
+    const ParsedArgs q = parseargs({"render", "--output", "a.bmp", "-o", "b.png"});
+    ASSERT_TRUE(q) << q.error;
+    EXPECT_EQ(std::get<RenderOptions>(q.command).output.path, "b.png");
+    EXPECT_EQ(std::get<RenderOptions>(q.command).output.format, ImageFormat::Png);
+}
+
+TEST(CliOptions, ImportOptionsAreRead) {
+    const ParsedArgs p =
+        parseargs({"import", "demo.par", "Wolf", "-o", "w.fy", "--size", "320x200", "--quiet"});
+    ASSERT_TRUE(p) << p.error;
+    const auto& o = std::get<ImportOptions>(p.command);
+    EXPECT_EQ(o.parfile, "demo.par");
+    EXPECT_EQ(o.entry, "Wolf");
+    EXPECT_EQ(o.output, "w.fy");
+    EXPECT_EQ(o.width, 320);
+    EXPECT_EQ(o.height, 200);
+    EXPECT_TRUE(o.quiet);
+    EXPECT_FALSE(o.list);
+
+    const ParsedArgs l = parseargs({"import", "--list", "demo.par"});
+    ASSERT_TRUE(l) << l.error;
+    EXPECT_TRUE(std::get<ImportOptions>(l.command).list);
+    EXPECT_EQ(std::get<ImportOptions>(l.command).output, "fylex.fy");
+}
+
+TEST(CliOptions, HelpAndVersion) {
+    for (const char* a : {"--help", "-h", "help"}) {
+        const ParsedArgs p = parseargs({a});
+        ASSERT_TRUE(p) << a;
+        EXPECT_TRUE(std::holds_alternative<ShowHelp>(p.command)) << a;
+    }
+    for (const char* a : {"--version", "-V"}) {
+        const ParsedArgs p = parseargs({a});
+        ASSERT_TRUE(p) << a;
+        EXPECT_TRUE(std::holds_alternative<ShowVersion>(p.command)) << a;
+    }
+    const std::string usage = usagetext();
+    EXPECT_NE(usage.find("render [FILE.FY]"), std::string::npos);
+    EXPECT_NE(usage.find(".bmp (bitmap)"), std::string::npos);
+    EXPECT_NE(usage.find("Exit status"), std::string::npos);
+}
+
+TEST(CliOptions, UsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+        bool showusage;
+    } cases[] = {
+        {{}, "a command is needed", true},
+        {{"frobnicate"}, "unknown command 'frobnicate'", true},
+        {{"render", "--bogus"}, "unknown option '--bogus'", true},
+        {{"render", "-o"}, "--output needs a value", false},
+        {{"render", "--bmp"}, "--bmp needs a value", false},
+        {{"render", "--figure"}, "--figure needs a value", false},
+        {{"render", "--palettes"}, "--palettes needs a value", false},
+        {{"render", "-o", "x.jpg"}, "cannot tell the format of 'x.jpg'", false},
+        {{"render", "-o", "picture"}, "PNG (.png) or bitmap (.bmp)", false},
+        {{"render", "--bmp", "x.png"}, "--bmp wants a file name ending in .bmp", false},
+        {{"render", "--size", "2000x10"}, "--size wants WIDTHxHEIGHT up to 1024x768", false},
+        {{"render", "--size", "1024x769"}, "--size wants", false},
+        {{"render", "--size", "0x10"}, "--size wants", false},
+        {{"render", "--size", "640x480junk"}, "--size wants", false},
+        {{"render", "--size", "640"}, "--size wants", false},
+        {{"render", "--figure", "7"}, "--figure wants 1..4", false},
+        {{"render", "--figure", "0"}, "--figure wants 1..4", false},
+        {{"render", "--iterations", "32768"}, "--iterations wants 0..32767", false},
+        {{"render", "--iterations", "-1"}, "--iterations wants 0..32767", false},
+        {{"render", "--palette", "21"}, "--palette wants 0..20", false},
+        {{"render", "--threads", "0"}, "--threads wants 1..64", false},
+        {{"render", "--threads", "2x"}, "--threads wants 1..64", false},
+        {{"render", "a.fy", "b.fy"}, "more than one input file", false},
+        {{"import"}, "import needs a parameter file", true},
+        {{"import", "a", "b", "c"}, "import takes a file and one entry name", false},
+        {{"import", "a", "--bogus"}, "unknown option '--bogus'", true},
+        {{"import", "a", "--size", "9999x1"}, "--size wants", false},
+        {{"import", "a", "-o"}, "--output needs a value", false},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        const ParsedArgs p = parseargs(c.args);
+        EXPECT_FALSE(p);
+        EXPECT_NE(p.error.find(c.message), std::string::npos) << p.error;
+        EXPECT_EQ(p.showusage, c.showusage);
+    }
+}
+
+}  // namespace
+}  // namespace fylex::cli
