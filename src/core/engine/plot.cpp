@@ -15,7 +15,7 @@
 
 namespace fylex {
 
-Plotter::Plotter(Session& session, PlotHost& h) : s(session), f(session.fig), host(h) {}
+Plotter::Plotter(Session& session, PlotHost& h) : StepContext(session.fig, h), s(session) {}
 
 int leadinginteger(const std::string& text) {
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));

@@ -1,17 +1,17 @@
 // Plotter: the state of one running plot.
 //
-// Everything the driver prepares (colour range, escape bound, symmetry, pixel steps,
-// the chosen steps of the four formula texts), the per-pixel orbit state, the history
-// ring, the colouring temporaries and the engine's own copy of the image. One Plotter
-// belongs to one thread; nothing here is shared.
+// A Plotter is the step context of the formula steps (orbit state, math context, figure,
+// frame flags; formulas/stepcontext.h) plus everything the driver prepares (colour range,
+// symmetry, pixel steps, the chosen steps of the formula texts), the history ring, the
+// colouring temporaries and the engine's own copy of the image. The steps see only the
+// StepContext part. One Plotter belongs to one thread; nothing here is shared.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "complex/mathcontext.h"
-#include "engine/orbitstate.h"
 #include "figure/session.h"
+#include "formulas/stepcontext.h"
 #include "platform/host.h"
 #include "platform/image.h"
 #include "userformula/program.h"
@@ -27,21 +27,15 @@ struct FormulaSlot {
     bool isprogram() const { return step == 0 && program.compiled; }
 };
 
-struct Plotter {
+struct Plotter : StepContext {
     Plotter(Session& session, PlotHost& h);
 
     Session& s;
-    Figure& f;  // the working parameters of the figure being plotted
-    PlotHost& host;
     Image8 bits;  // the engine's image; the session's image is updated from it at the end
-
-    OrbitState o;
-    MathContext m;  // overflow flag, squares cache of z, Halley switch, Arg characters
 
     // Prepared by the driver.
     bool symon = false;
     int symhalf = 0;
-    int argnumber = 0;
     int histlen = 0;
     int histstart = 5;
     int splitcount = 1;
@@ -53,8 +47,6 @@ struct Plotter {
     double potconst2 = 0;  // iterations / ln(iterations²)
     int maxcolor = 235;
     int ncolors = 236;
-    double bailout = 4;
-    bool hyperflag = false;
     bool continued = false;
     int startcol = 0;
     int leftedge = 0;  // image column of plot column 0
@@ -70,11 +62,6 @@ struct Plotter {
     bool bailon = false;
     UserFormulas uf;  // the stores the programs share and the interpreter's pixel flags
 
-    // Step frame flags.
-    bool secondarymode = false;
-    bool firststep = false;
-    bool rootsknown = true;
-    bool rootspending = true;
     int pass = 0;  // 0 first pass (fun #1), 1 second pass (fun #2)
 
     // Convergence history.
@@ -89,10 +76,6 @@ struct Plotter {
     bool nosplit = false;
     int color = 0;
 
-    // The iteration number as the formulas see it.
-    double iterreal = 0;
-
-    bool stopflag = false;
     bool checkfaults = false;  // test the floating-point fault flags after every step
     bool alwayscheck = false;  // check every pixel's steps, not only those that faulted
     int lastfailedrefresh = 0;
@@ -127,13 +110,11 @@ int iterate(Plotter& p, int column, int row);
 int neighbourtest(Plotter& p, int column, int row);
 int escapes(Plotter& p);
 
-// Escape and convergence tests (escape.cpp).
+// Escape test and convergence history (escape.cpp).
 void mapz(Plotter& p);
 bool escapetest(Plotter& p);
 int historystep(Plotter& p, int count);
 int historycheck(Plotter& p);
-int steptest(Plotter& p);
-bool attractortest(Plotter& p);  // true: stop testing
 
 // Colouring (colour.cpp).
 void potentialstep(Plotter& p, int count);

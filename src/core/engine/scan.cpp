@@ -8,6 +8,7 @@
 #include "engine/plotter.h"
 #include "engine/traps.h"
 #include "formulas/steptable.h"
+#include "formulas/steptest.h"
 #include "userformula/interpreter.h"
 
 namespace fylex {
@@ -18,7 +19,7 @@ static void runone(Plotter& p, const FormulaSlot& slot) {
         runstep(p, slot.step);
         return;
     }
-    formularun(p, slot.program);
+    formularun(p, p.uf, slot.program);
     // The jump past the per-pixel part of the main program starts after its first run.
     if (!p.secondarymode) p.uf.firstpass = false;
 }

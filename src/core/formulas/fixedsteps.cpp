@@ -4,7 +4,7 @@
 
 #include "complex/arithmetic.h"
 #include "complex/elementary.h"
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 #include "formulas/stephelpers.h"
 #include "formulas/steps.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr double kE = 2.718281828;
 
 // (z/e)^z * w^(1/2) + c, shared by c6 (w = 2 pi z) and d1 (w = 2 pi / z).
-Complex stirling(Plotter& p, Complex w) {
+Complex stirling(StepContext& p, Complex w) {
     MathContext& m = p.m;
     const Complex z = zof(p);
     const Complex ze{z.re / kE, z.im / kE};
@@ -25,28 +25,28 @@ Complex stirling(Plotter& p, Complex w) {
 
 }  // namespace
 
-void p0(Plotter& p) { put(p, cadd(csqrz(p.m, zof(p)), cof(p))); }
+void p0(StepContext& p) { put(p, cadd(csqrz(p.m, zof(p)), cof(p))); }
 
-void p1(Plotter& p) {
+void p1(StepContext& p) {
     const Complex z = zof(p);
     put(p, cmul(cmul(csub({1.0, 0.0}, z), z), cof(p)));
 }
 
-void p2(Plotter& p) {
+void p2(StepContext& p) {
     const Complex z = zof(p);
     put(p, cmul(csub(z, crecipz(p.m, z)), cof(p)));
 }
 
-void p3(Plotter& p) { put(p, addre(cmul(csqrz(p.m, zof(p)), cof(p)), -1.0)); }
+void p3(StepContext& p) { put(p, addre(cmul(csqrz(p.m, zof(p)), cof(p)), -1.0)); }
 
-void p4(Plotter& p) {
+void p4(StepContext& p) {
     const Complex c = cof(p);
     put(p, cdiv(p.m, csqr(c), cadd(csqrz(p.m, zof(p)), c)));
 }
 
-void p5(Plotter& p) { put(p, cadd(ccubez(p.m, zof(p)), cof(p))); }
+void p5(StepContext& p) { put(p, cadd(ccubez(p.m, zof(p)), cof(p))); }
 
-void p6(Plotter& p) {
+void p6(StepContext& p) {
     const Complex z = zof(p);
     const Complex c = cof(p);
     const Complex num = addre(cadd(csqrz(p.m, z), c), -1.0);
@@ -54,7 +54,7 @@ void p6(Plotter& p) {
     put(p, csqr(cdiv(p.m, num, den)));
 }
 
-void p7(Plotter& p) {
+void p7(StepContext& p) {
     // The degree is the floor of S; the figure keeps the floored value.
     p.f.limit = std::floor(p.f.limit);
     p.m.limit = p.f.limit;
@@ -87,21 +87,21 @@ Complex maps::p8(Complex z, Complex c, double arglimit) {
     return {x * x + j * x - y * y - 1, 2 * x * y + k * y};
 }
 
-void p8(Plotter& p) { put(p, maps::p8(zof(p), cof(p), p.f.arglimit)); }
+void p8(StepContext& p) { put(p, maps::p8(zof(p), cof(p), p.f.arglimit)); }
 
-void r1(Plotter& p) {
+void r1(StepContext& p) {
     const Complex z = zof(p);
     const Complex a = cpowc(p.m, z, z);
     const Complex b = cpowc(p.m, z, {p.f.limit, p.f.si});
     put(p, cadd(cadd(a, b), cof(p)));
 }
 
-void r2(Plotter& p) {
+void r2(StepContext& p) {
     const Complex z = zof(p);
     put(p, cadd(csub(cpowc(p.m, z, {p.f.limit, p.f.si}), z), cof(p)));
 }
 
-void r6(Plotter& p) {
+void r6(StepContext& p) {
     Complex w = cmul(cof(p), cexp(p.m, zof(p)));
     if (w.re > 50) {
         if (w.im > 20 || w.im < -20) w.im = std::fmod(w.im, kTwoPi);
@@ -111,7 +111,7 @@ void r6(Plotter& p) {
     put(p, w);
 }
 
-void r8(Plotter& p) {
+void r8(StepContext& p) {
     const Complex z = zof(p);
     const Complex c = cof(p);
     const bool right = z.re >= 0;
@@ -120,7 +120,7 @@ void r8(Plotter& p) {
     else put(p, cmul(w, c));
 }
 
-void r9(Plotter& p) {
+void r9(StepContext& p) {
     const Complex z = zof(p);
     const Complex c = cof(p);
     const double j = c.re, k = c.im;
@@ -133,21 +133,21 @@ void r9(Plotter& p) {
     }
 }
 
-void s1(Plotter& p) { put(p, cadd(cscale(p.f.limit, cexp(p.m, zof(p))), cof(p))); }
+void s1(StepContext& p) { put(p, cadd(cscale(p.f.limit, cexp(p.m, zof(p))), cof(p))); }
 
-void s2(Plotter& p) {
+void s2(StepContext& p) {
     const Complex z2 = csqrz(p.m, zof(p));
     const Complex num = cmul(csqr(addre(z2, 1.0)), cof(p));
     put(p, cdiv(p.m, num, addre(z2, -1.0)));
 }
 
-void s6(Plotter& p) {
+void s6(StepContext& p) {
     const Complex z = zof(p);
     const Complex c = cof(p);
     put(p, cadd(csqr(csub(cmul(c, z), cdiv(p.m, c, z))), c));
 }
 
-void s8(Plotter& p) {
+void s8(StepContext& p) {
     const Complex z = zof(p);
     const Complex c = cof(p);
     const Complex c1 = addre(c, -1.0);
@@ -160,49 +160,49 @@ void s8(Plotter& p) {
     put(p, csqr(cdiv(p.m, num, den)));
 }
 
-void t7(Plotter& p) {
+void t7(StepContext& p) {
     const Complex c = cof(p);
     put(p, cadd(cpowc(p.m, c, zof(p)), c));
 }
 
-void t9(Plotter& p) { put(p, addre(cmul(zof(p), addre(cof(p), 1.0)), 1.0)); }
+void t9(StepContext& p) { put(p, addre(cmul(zof(p), addre(cof(p), 1.0)), 1.0)); }
 
-void a0(Plotter& p) {
+void a0(StepContext& p) {
     const Complex c = cof(p);
     Complex w = cadd(csqrz(p.m, zof(p)), c);
     for (int i = 1; i < 4; ++i) w = cadd(csqr(w), c);
     put(p, w);
 }
 
-void a1(Plotter& p) {
+void a1(StepContext& p) {
     const Complex z = zof(p);
     put(p, csub(z, cadd(cdiv(p.m, {1.0, 0.0}, z), cof(p))));
 }
 
-void c6(Plotter& p) { put(p, stirling(p, cscale(kTwoPi, zof(p)))); }
+void c6(StepContext& p) { put(p, stirling(p, cscale(kTwoPi, zof(p)))); }
 
-void c8(Plotter& p) {
+void c8(StepContext& p) {
     const Complex z = zof(p);
     const Complex num = cadd(csqrz(p.m, z), cexp(p.m, cneg(z)));
     put(p, cdiv(p.m, num, addre(z, 1.0)));
 }
 
-void d0(Plotter& p) {
+void d0(StepContext& p) {
     const double d = p.f.arglimit == 0 ? 1.0 : p.f.arglimit;
     const Complex w = cpowc(p.m, zof(p), {p.f.limit, p.f.si});
     put(p, cadd({w.re / d, w.im / d}, cof(p)));
 }
 
-void d1(Plotter& p) { put(p, stirling(p, cdiv(p.m, {kTwoPi, 0.0}, zof(p)))); }
+void d1(StepContext& p) { put(p, stirling(p, cdiv(p.m, {kTwoPi, 0.0}, zof(p)))); }
 
 Complex maps::d4(Complex z2, Complex c) { return {std::fabs(z2.re - c.re), z2.im - c.im}; }
 
 Complex maps::d5(Complex z2, Complex c) { return {std::fabs(z2.re) - c.re, z2.im - c.im}; }
 
-void d4(Plotter& p) { put(p, maps::d4(csqrz(p.m, zof(p)), cof(p))); }
+void d4(StepContext& p) { put(p, maps::d4(csqrz(p.m, zof(p)), cof(p))); }
 
-void d5(Plotter& p) { put(p, maps::d5(csqrz(p.m, zof(p)), cof(p))); }
+void d5(StepContext& p) { put(p, maps::d5(csqrz(p.m, zof(p)), cof(p))); }
 
-void placeholder(Plotter& p) { put(p, {0.0, 0.0}); }
+void placeholder(StepContext& p) { put(p, {0.0, 0.0}); }
 
 }  // namespace fylex::steps

@@ -11,7 +11,7 @@
 
 #include "complex/arithmetic.h"
 #include "complex/hyper.h"
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 #include "formulas/stephelpers.h"
 #include "formulas/steps.h"
 
@@ -24,23 +24,23 @@ using H = HyperComplex;
 
 // The complex plane map `map`(z, c) lifted through the projections of hz and C.
 template <class Map>
-void liftmap(Plotter& p, Map map) {
+void liftmap(StepContext& p, Map map) {
     const H h = hzof(p), c = c4of(p);
     hput(p, hcombine(map(hprojp(h), hprojp(c)), map(hprojq(h), hprojq(c))));
 }
 
 // hzold becomes hz; returns the value it had, the zn of this step.
-H takeold(Plotter& p) {
+H takeold(StepContext& p) {
     const H prev = p.o.hzold;
     p.o.hzold = p.o.hz;
     return prev;
 }
 
 // The exponent s + si.i as a hypercomplex value.
-H sexponent(const Plotter& p) { return {p.f.limit, p.f.si, 0.0, 0.0}; }
+H sexponent(const StepContext& p) { return {p.f.limit, p.f.si, 0.0, 0.0}; }
 
 // (hz/e)^hz * w^(1/2) + C, shared by c6 (w = 2 pi hz) and d1 (w = 2 pi / hz).
-H stirling(Plotter& p, const H& w) {
+H stirling(StepContext& p, const H& w) {
     const H h = hzof(p);
     const H he{h.re / kE, h.im / kE, h.j / kE, h.k / kE};
     const H a = hpowc(p.m, he, h);
@@ -64,35 +64,35 @@ double shapeangle(double t) {
 
 }  // namespace
 
-void hp0(Plotter& p) { hput(p, hadd(hsqr(hzof(p)), c4of(p))); }
+void hp0(StepContext& p) { hput(p, hadd(hsqr(hzof(p)), c4of(p))); }
 
-void hp1(Plotter& p) {
+void hp1(StepContext& p) {
     const H h = hzof(p);
     hput(p, hmul(hmul(hsub(hre(1.0), h), h), c4of(p)));
 }
 
-void hp2(Plotter& p) {
+void hp2(StepContext& p) {
     const H h = hzof(p);
     hput(p, hmul(hsub(h, hrecip(p.m, h)), c4of(p)));
 }
 
-void hp3(Plotter& p) { hput(p, haddre(hmul(hsqr(hzof(p)), c4of(p)), -1.0)); }
+void hp3(StepContext& p) { hput(p, haddre(hmul(hsqr(hzof(p)), c4of(p)), -1.0)); }
 
-void hp4(Plotter& p) {
+void hp4(StepContext& p) {
     const H h2 = hsqr(hzof(p));
     hput(p, hdiv(p.m, h2, hsub(hre(1.0), hmul(h2, c4of(p)))));
 }
 
-void hp5(Plotter& p) { hput(p, hadd(hcube(hzof(p)), c4of(p))); }
+void hp5(StepContext& p) { hput(p, hadd(hcube(hzof(p)), c4of(p))); }
 
-void hp6(Plotter& p) {
+void hp6(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const H num = haddre(hadd(hsqr(h), c), -1.0);
     const H den = hadd(hscale(2.0, haddre(h, -1.0)), c);
     hput(p, hsqr(hdiv(p.m, num, den)));
 }
 
-void hp7(Plotter& p) {
+void hp7(StepContext& p) {
     p.f.limit = std::floor(p.f.limit);
     p.m.limit = p.f.limit;
     const double n = p.f.limit;
@@ -116,24 +116,24 @@ void hp7(Plotter& p) {
     }
 }
 
-void hp8(Plotter& p) {
+void hp8(StepContext& p) {
     const double l = p.f.arglimit;
     liftmap(p, [l](Complex z, Complex c) { return maps::p8(z, c, l); });
 }
 
-void hr1(Plotter& p) {
+void hr1(StepContext& p) {
     const H h = hzof(p);
     const H a = hpowc(p.m, h, h);
     const H b = hpowc(p.m, h, sexponent(p));
     hput(p, hadd(hadd(a, b), c4of(p)));
 }
 
-void hr2(Plotter& p) {
+void hr2(StepContext& p) {
     const H h = hzof(p);
     hput(p, hadd(hsub(hpowc(p.m, h, sexponent(p)), h), c4of(p)));
 }
 
-void hr6(Plotter& p) {
+void hr6(StepContext& p) {
     H w = hmul(c4of(p), hexp(p.m, hzof(p)));
     if (w.re > 50) {
         bool negative = false;
@@ -146,7 +146,7 @@ void hr6(Plotter& p) {
     hput(p, w);
 }
 
-void hr8(Plotter& p) {
+void hr8(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const bool right = h.re >= 0;
     const H w = haddre(h, right ? -1.0 : 1.0);
@@ -156,7 +156,7 @@ void hr8(Plotter& p) {
         hput(p, hmul(w, c));
 }
 
-void hr9(Plotter& p) {
+void hr9(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const double j = c.re, k = c.im;
     if (isintegral(p.f.arglimit)) {
@@ -168,7 +168,7 @@ void hr9(Plotter& p) {
     }
 }
 
-void he4(Plotter& p) {
+void he4(StepContext& p) {
     // The first component above 0.5, in the order h1, h0, h2, h3, folds back by 1.
     H h = hzof(p);
     double* order[] = {&h.im, &h.re, &h.j, &h.k};
@@ -183,29 +183,29 @@ void he4(Plotter& p) {
     hput(p, h);
 }
 
-void he5(Plotter& p) {
+void he5(StepContext& p) {
     liftmap(p, [](Complex z, Complex) { return maps::e5(z); });
 }
 
-void hs1(Plotter& p) { hput(p, hadd(hscale(p.f.limit, hexp(p.m, hzof(p))), c4of(p))); }
+void hs1(StepContext& p) { hput(p, hadd(hscale(p.f.limit, hexp(p.m, hzof(p))), c4of(p))); }
 
-void hs2(Plotter& p) {
+void hs2(StepContext& p) {
     const H h2 = hsqr(hzof(p));
     const H num = hmul(c4of(p), hsqr(haddre(h2, 1.0)));
     hput(p, hdiv(p.m, num, haddre(h2, -1.0)));
 }
 
-void hs4(Plotter& p) {
+void hs4(StepContext& p) {
     const double s = p.f.limit;
     liftmap(p, [s](Complex z, Complex c) { return maps::s4(z, c, s); });
 }
 
-void hs6(Plotter& p) {
+void hs6(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     hput(p, hadd(hsqr(hsub(hmul(c, h), hdiv(p.m, c, h))), c));
 }
 
-void hs8(Plotter& p) {
+void hs8(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const H c1 = haddre(c, -1.0);
     const H c2 = haddre(c, -2.0);
@@ -215,58 +215,58 @@ void hs8(Plotter& p) {
     hput(p, hsqr(hdiv(p.m, num, den)));
 }
 
-void ht6(Plotter& p) { liftmap(p, maps::t6); }
+void ht6(StepContext& p) { liftmap(p, maps::t6); }
 
-void ht7(Plotter& p) {
+void ht7(StepContext& p) {
     const H c = c4of(p);
     hput(p, hadd(hpowc(p.m, c, hzof(p)), c));
 }
 
-void ht8(Plotter& p) {
+void ht8(StepContext& p) {
     const H h = hzof(p);
     hput(p, hadd(qmul(h, h), c4of(p)));
 }
 
-void ht9(Plotter& p) { hput(p, haddre(hmul(hzof(p), haddre(c4of(p), 1.0)), 1.0)); }
+void ht9(StepContext& p) { hput(p, haddre(hmul(hzof(p), haddre(c4of(p), 1.0)), 1.0)); }
 
-void ha0(Plotter& p) {
+void ha0(StepContext& p) {
     const H c = c4of(p);
     H w = hzof(p);
     for (int i = 0; i < 4; ++i) w = hadd(hsqr(w), c);
     hput(p, w);
 }
 
-void ha1(Plotter& p) {
+void ha1(StepContext& p) {
     const H h = hzof(p);
     hput(p, hsub(h, hadd(hrecip(p.m, h), c4of(p))));
 }
 
-void ha9(Plotter& p) {
+void ha9(StepContext& p) {
     const H h = hzof(p);
     hput(p, hadd(qmul(h, qmul(h, h)), c4of(p)));
 }
 
-void hc6(Plotter& p) { hput(p, stirling(p, hscale(kTwoPi, hzof(p)))); }
+void hc6(StepContext& p) { hput(p, stirling(p, hscale(kTwoPi, hzof(p)))); }
 
-void hc8(Plotter& p) {
+void hc8(StepContext& p) {
     const H h = hzof(p);
     const H num = hadd(hsqr(h), hexp(p.m, hneg(h)));
     hput(p, hdiv(p.m, num, haddre(h, 1.0)));
 }
 
-void hd0(Plotter& p) {
+void hd0(StepContext& p) {
     const double l = p.f.arglimit;
     const H d = l >= 1 ? hre(l) : hre(1.0);
     hput(p, hadd(hdiv(p.m, hpowc(p.m, hzof(p), sexponent(p)), d), c4of(p)));
 }
 
-void hd1(Plotter& p) { hput(p, stirling(p, hdiv(p.m, hre(kTwoPi), hzof(p)))); }
+void hd1(StepContext& p) { hput(p, stirling(p, hdiv(p.m, hre(kTwoPi), hzof(p)))); }
 
-void hd4(Plotter& p) {
+void hd4(StepContext& p) {
     liftmap(p, [](Complex z, Complex c) { return maps::d4(csqr(z), c); });
 }
 
-void hd5(Plotter& p) {
+void hd5(StepContext& p) {
     liftmap(p, [](Complex z, Complex c) { return maps::d5(csqr(z), c); });
 }
 

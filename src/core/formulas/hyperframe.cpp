@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "complex/complex.h"
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 
 namespace fylex {
 
-void hypersetup(Plotter& p) {
+void hypersetup(StepContext& p) {
     OrbitState& o = p.o;
     const Figure& f = p.f;
     if (f.sliceflag)
@@ -19,7 +19,7 @@ void hypersetup(Plotter& p) {
     o.hzready = true;
 }
 
-void hyperfinish(Plotter& p) {
+void hyperfinish(StepContext& p) {
     OrbitState& o = p.o;
     HyperComplex& h = o.hz;
     if (p.f.switchflag) h = {h.im, h.re, -h.k, -h.j};

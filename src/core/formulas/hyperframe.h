@@ -8,14 +8,14 @@
 
 namespace fylex {
 
-struct Plotter;
+struct StepContext;
 
 // Sets up hz from the current z for a new pixel: (x, y, hj, hk), or (x, hj, y, hk) in a
 // slice (sliceflag); hzold = 0; hzready = 1.
-void hypersetup(Plotter& p);
+void hypersetup(StepContext& p);
 
 // Projects hz onto the new value: newreal = h0, newimag = |(h1, h2, h3)|. With a switch
 // option on ("Zreal for Zimag", "Z for C") hz first becomes (h1, h0, -h3, -h2).
-void hyperfinish(Plotter& p);
+void hyperfinish(StepContext& p);
 
 }  // namespace fylex

@@ -7,7 +7,7 @@
 #include "complex/hyper.h"
 #include "complex/hypertable.h"
 #include "complex/newton.h"
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 #include "formulas/stephelpers.h"
 #include "formulas/steps.h"
 
@@ -17,7 +17,7 @@ namespace {
 using H = HyperComplex;
 
 template <class Second>
-void hnewton(Plotter& p, const H& f, const H& f1, Second second) {
+void hnewton(StepContext& p, const H& f, const H& f1, Second second) {
     const H f2 = p.m.halleyflag ? second() : H{};
     hput(p, hnewtonstep(p.m, f, f1, f2));
 }
@@ -55,13 +55,13 @@ H hpowerchain(const H& h, double m) {
 
 }  // namespace
 
-void hr0(Plotter& p) {
+void hr0(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const H f = hadd(hcube(h), hmul(hconj(h), c));
     hnewton(p, f, hadd(hscale(3.0, hsqr(h)), c), [&] { return hscale(6.0, h); });
 }
 
-void hr4(Plotter& p) {
+void hr4(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const H h2 = hsqr(h);
     const H f = hsub(hsub(hadd(hcube(h), h2), hmul(c, h)), c);
@@ -69,7 +69,7 @@ void hr4(Plotter& p) {
     hnewton(p, f, f1, [&] { return addall(hscale(6.0, h), 2.0); });
 }
 
-void he0(Plotter& p) {
+void he0(StepContext& p) {
     const H h = hzof(p);
     const double j = p.o.creal, k = p.o.cimag;
     const H h2 = hsqr(h);
@@ -82,7 +82,7 @@ void he0(Plotter& p) {
     });
 }
 
-void he1(Plotter& p) {
+void he1(StepContext& p) {
     const H h = hzof(p);
     const double j = p.o.creal, k = p.o.cimag;
     const H h2 = hsqr(h);
@@ -91,14 +91,14 @@ void he1(Plotter& p) {
     hnewton(p, f, f1, [&] { return haddre(hscale(6.0, h), 2 * (1 + j)); });
 }
 
-void he2(Plotter& p) {
+void he2(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const H h2 = hsqr(h);
     const H f = hmul(haddre(h, -1.0), hadd(hadd(h2, h), c));
     hnewton(p, f, haddre(hadd(hscale(3.0, h2), c), -1.0), [&] { return hscale(6.0, h); });
 }
 
-void he3(Plotter& p) {
+void he3(StepContext& p) {
     const H h = hzof(p);
     const double j = p.o.creal, k = p.o.cimag;
     const H f = hmul(hmul(haddre(h, j), haddre(h, k)), haddre(h, 1.0));
@@ -106,45 +106,45 @@ void he3(Plotter& p) {
     hnewton(p, f, f1, [&] { return haddre(hscale(6.0, h), 2 * (1 + j + k)); });
 }
 
-void he6(Plotter& p) {
+void he6(StepContext& p) {
     const H h = hzof(p);
     const H f = hsub(hlog(p.m, h), c4of(p));
     hnewton(p, f, hrecip(p.m, h), [&] { return hneg(hrecip(p.m, hsqr(h))); });
 }
 
-void he7(Plotter& p) {
+void he7(StepContext& p) {
     const H e = hexp(p.m, hzof(p));
     hnewton(p, hsub(e, c4of(p)), e, [&] { return e; });
 }
 
-void he8(Plotter& p) {
+void he8(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const H f = hmul(hmul(hsub(h, c), haddre(h, 1.0)), haddre(h, -1.0));
     const H f1 = haddre(hmul(hsub(hscale(3.0, h), hscale(2.0, c)), h), -1.0);
     hnewton(p, f, f1, [&] { return hsub(hscale(6.0, h), hscale(2.0, c)); });
 }
 
-void he9(Plotter& p) {
+void he9(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const H h2 = hsqr(h);
     const H f = hsub(hsqr(h2), hsqr(hsqr(c)));
     hnewton(p, f, hscale(4.0, hcube(h)), [&] { return hscale(12.0, h2); });
 }
 
-void hs0(Plotter& p) {
+void hs0(StepContext& p) {
     const H h = hzof(p);
     const H s = hsin(p.m, h);
     hnewton(p, hsub(s, c4of(p)), hcos(p.m, h), [&] { return hneg(s); });
 }
 
-void hs3(Plotter& p) {
+void hs3(StepContext& p) {
     const H h = hzof(p);
     const H t = htan(p.m, h);
     const H s = hsecsqr(p.m, h);
     hnewton(p, hsub(t, c4of(p)), s, [&] { return hmul(hscale(2.0, t), s); });
 }
 
-void hs5(Plotter& p) {
+void hs5(StepContext& p) {
     const double n = s5degree(p);
     const H h = hzof(p);
     H hpow, f1;
@@ -159,7 +159,7 @@ void hs5(Plotter& p) {
     hnewton(p, haddre(hpow, -1.0), f1, [&] { return hscale(n * (n - 1), hpowr(p.m, h, n - 2)); });
 }
 
-void hs9(Plotter& p) {
+void hs9(StepContext& p) {
     const double n = s9degree(p);
     const H h = hzof(p);
     const H hpow = hpowr(p.m, h, n);
@@ -168,7 +168,7 @@ void hs9(Plotter& p) {
             [&] { return hscale(n * (n + 1), hpowr(p.m, h, n - 1)); });
 }
 
-void ht0(Plotter& p) {
+void ht0(StepContext& p) {
     const double l = t0exponent(p);
     const H h = hzof(p), c = c4of(p);
     const H hpow = hpowc(p.m, h, hre(l));
@@ -177,7 +177,7 @@ void ht0(Plotter& p) {
             [&] { return hscale(l * (l + 1), hpowc(p.m, h, hre(l - 1))); });
 }
 
-void ht1(Plotter& p) {
+void ht1(StepContext& p) {
     const H h = hzof(p);
     MathContext& m = p.m;
     const H h2 = hsqr(h), h3 = hcube(h);
@@ -190,7 +190,7 @@ void ht1(Plotter& p) {
             [&] { return hadd(hsub(hscale(2688.0, h5), hscale(2240.0, h3)), hscale(336.0, h)); });
 }
 
-void ht2(Plotter& p) {
+void ht2(StepContext& p) {
     const H h = hzof(p);
     const H h2 = hsqr(h);
     const H f = haddre(hsub(hscale(16.0, hpowr(p.m, h, 4)), hscale(48.0, h2)), 12.0);
@@ -198,14 +198,14 @@ void ht2(Plotter& p) {
     hnewton(p, f, f1, [&] { return haddre(hscale(192.0, h2), -96.0); });
 }
 
-void ht3(Plotter& p) {
+void ht3(StepContext& p) {
     const H h = hzof(p);
     const H f = hsub(htan(p.m, h), c4of(p));
     const H s = hsecsqr(p.m, h);
     hnewton(p, f, s, [&] { return hmul(hscale(2.0, f), s); });
 }
 
-void ht4(Plotter& p) {
+void ht4(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const H f = hadd(hpowc(p.m, h, c), c);
     const H f1 = hmul(c, hpowc(p.m, h, haddre(c, -1.0)));
@@ -213,38 +213,38 @@ void ht4(Plotter& p) {
             [&] { return hmul(hmul(c, haddre(c, -1.0)), hpowc(p.m, h, haddre(c, -2.0))); });
 }
 
-void ha3(Plotter& p) {
+void ha3(StepContext& p) {
     const H h = hzof(p);
     const H f = hsub(hsin(p.m, h), c4of(p));
     hnewton(p, f, hcos(p.m, h), [&] { return hneg(f); });
 }
 
-void ha5(Plotter& p) {
+void ha5(StepContext& p) {
     const H h = hzof(p);
     const H f = hadd(hcube(h), c4of(p));
     hnewton(p, f, hscale(3.0, hsqr(h)), [&] { return hscale(6.0, h); });
 }
 
-void ha6(Plotter& p) {
+void ha6(StepContext& p) {
     const H h = hzof(p);
     const int a = fna(p);
     const H f = hadd(hfneval(p.m, h, a), c4of(p));
     hnewton(p, f, hfnderiv(p.m, h, a), [&] { return hfnderiv2(p.m, h, a); });
 }
 
-void hb0(Plotter& p) {
+void hb0(StepContext& p) {
     const H e = hexp(p.m, hzof(p));
     const H f = hsub(e, c4of(p));
     hnewton(p, f, e, [&] { return f; });
 }
 
-void hb1(Plotter& p) {
+void hb1(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const H f = hsub(hlog(p.m, h), c);
     hnewton(p, f, hadd(hrecip(p.m, h), c), [&] { return hneg(hrecip(p.m, hsqr(h))); });
 }
 
-void hb2(Plotter& p) {
+void hb2(StepContext& p) {
     const H h = hzof(p);
     const H zn = p.o.hzold;
     p.o.hzold = h;
@@ -255,7 +255,7 @@ void hb2(Plotter& p) {
     hnewton(p, f, f1, [] { return hre(2.0); });
 }
 
-void hb6(Plotter& p) {
+void hb6(StepContext& p) {
     const H h = hzof(p);
     MathContext& m = p.m;
     const int a = fna(p), b = fnb(p);
@@ -264,7 +264,7 @@ void hb6(Plotter& p) {
     hnewton(p, f, f1, [&] { return hadd(hfnderiv2(m, h, a), hfnderiv2(m, h, b)); });
 }
 
-void hb7(Plotter& p) {
+void hb7(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     MathContext& m = p.m;
     const int a = fna(p);
@@ -272,7 +272,7 @@ void hb7(Plotter& p) {
             [&] { return hmul(c, hfnderiv2(m, h, a)); });
 }
 
-void hb9(Plotter& p) {
+void hb9(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const bool right = h.re >= 0;
     const H ch = right ? c : hconj(c);
@@ -281,7 +281,7 @@ void hb9(Plotter& p) {
     hnewton(p, f, f1, [&] { return hrecip(p.m, ch); });
 }
 
-void hc0(Plotter& p) {
+void hc0(StepContext& p) {
     const H h = hzof(p), c = c4of(p);
     const double s = c.im * h.re >= c.re * h.im ? -1.0 : 1.0;
     const H f = hdiv(p.m, haddre(h, s), c);
@@ -289,7 +289,7 @@ void hc0(Plotter& p) {
     hnewton(p, f, f1, [&] { return hrecip(p.m, c); });
 }
 
-void hc1(Plotter& p) {
+void hc1(StepContext& p) {
     const H h = hzof(p);
     MathContext& m = p.m;
     const int a = fna(p), b = fnb(p);
@@ -303,7 +303,7 @@ void hc1(Plotter& p) {
     });
 }
 
-void hc7(Plotter& p) {
+void hc7(StepContext& p) {
     const H h = hzof(p);
     MathContext& m = p.m;
     const H h2 = hsqr(h), h3 = hcube(h);
@@ -318,7 +318,7 @@ void hc7(Plotter& p) {
     });
 }
 
-void hc9(Plotter& p) {
+void hc9(StepContext& p) {
     const H h = hzof(p);
     MathContext& m = p.m;
     const int a = fna(p), b = fnb(p);
@@ -332,7 +332,7 @@ void hc9(Plotter& p) {
     });
 }
 
-void hd2(Plotter& p) {
+void hd2(StepContext& p) {
     const H h = hzof(p);
     MathContext& m = p.m;
     const int a = fna(p), b = fnb(p);

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "complex/elementary.h"
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 #include "formulas/stephelpers.h"
 #include "formulas/steps.h"
 
@@ -19,7 +19,7 @@ namespace fylex::steps {
 namespace {
 
 template <class Roots>
-void storeroots(Plotter& p, Roots roots) {
+void storeroots(StepContext& p, Roots roots) {
     p.rootsknown = true;
     if (p.f.julia == 11 && !p.rootspending) return;
     std::size_t i = 0;
@@ -33,11 +33,11 @@ double dist2(Complex a, Complex b) {
     return dre * dre + dim * dim;
 }
 
-Complex newz(const Plotter& p) { return {p.o.newreal, p.o.newimag}; }
+Complex newz(const StepContext& p) { return {p.o.newreal, p.o.newimag}; }
 
 // The conditions under which a type with its own test names no root: metrics 2 and 3
 // (s5, s9, t1 only), and metric 4 while |z|^2 still moves.
-bool owntestruns(const Plotter& p, bool stopsonmetric23) {
+bool owntestruns(const StepContext& p, bool stopsonmetric23) {
     const int a = p.argnumber;
     if (stopsonmetric23 && (a == 2 || a == 3)) return false;
     if (a == 4) {
@@ -49,11 +49,11 @@ bool owntestruns(const Plotter& p, bool stopsonmetric23) {
     return true;
 }
 
-double rootlimit(const Plotter& p) { return p.f.convlimit * p.f.convlimit; }
+double rootlimit(const StepContext& p) { return p.f.convlimit * p.f.convlimit; }
 
 // The n-th roots of unity e^(2 pi i m/n), m = 1 .. n-1, that match z' are attractor
 // m + first - 1; a later match overwrites an earlier one.
-void unityroots(Plotter& p, double n, int first) {
+void unityroots(StepContext& p, double n, int first) {
     const Complex z = newz(p);
     const double e = rootlimit(p);
     for (int m = 1; m <= n - 1; ++m) {
@@ -64,45 +64,45 @@ void unityroots(Plotter& p, double n, int first) {
 
 }  // namespace
 
-void e0roots(Plotter& p) {
+void e0roots(StepContext& p) {
     storeroots(p, [&p] {
         const double j = p.o.creal, k = p.o.cimag;
         return std::array<Complex, 4>{{{-j, 0.0}, {-k, 0.0}, {0.0, 1.0}, {0.0, -1.0}}};
     });
 }
 
-void e1roots(Plotter& p) {
+void e1roots(StepContext& p) {
     storeroots(p, [&p] {
         const QuadRoots q = cquadroots(p.m, {1.0, 0.0}, {1.0, 0.0}, {p.o.cimag, 0.0});
         return std::array<Complex, 3>{q.r1, q.r2, {-p.o.creal, 0.0}};
     });
 }
 
-void e2roots(Plotter& p) {
+void e2roots(StepContext& p) {
     storeroots(p, [&p] {
         const QuadRoots q = cquadroots(p.m, {1.0, 0.0}, {1.0, 0.0}, cof(p));
         return std::array<Complex, 3>{q.r1, q.r2, {1.0, 0.0}};
     });
 }
 
-void e3roots(Plotter& p) {
+void e3roots(StepContext& p) {
     storeroots(p, [&p] {
         return std::array<Complex, 3>{{{-p.o.creal, 0.0}, {-p.o.cimag, 0.0}, {-1.0, 0.0}}};
     });
 }
 
-void e8roots(Plotter& p) {
+void e8roots(StepContext& p) {
     storeroots(p, [&p] { return std::array<Complex, 3>{cof(p), {1.0, 0.0}, {-1.0, 0.0}}; });
 }
 
-void e9roots(Plotter& p) {
+void e9roots(StepContext& p) {
     storeroots(p, [&p] {
         const double a = p.o.creal, b = p.o.cimag;
         return std::array<Complex, 4>{{{a, b}, {-a, -b}, {-b, a}, {b, -a}}};
     });
 }
 
-void t2roots(Plotter& p) {
+void t2roots(StepContext& p) {
     storeroots(p, [] {
         const double s = std::sqrt(1.5);
         const double outer = std::sqrt(1.5 + s), inner = std::sqrt(1.5 - s);
@@ -110,7 +110,7 @@ void t2roots(Plotter& p) {
     });
 }
 
-void r4test(Plotter& p) {
+void r4test(StepContext& p) {
     if (!owntestruns(p, false)) return;
     const Complex z = newz(p);
     const double e = rootlimit(p);
@@ -125,13 +125,13 @@ void r4test(Plotter& p) {
         p.o.attractor = 3;
 }
 
-void s5test(Plotter& p) {
+void s5test(StepContext& p) {
     if (!owntestruns(p, true)) return;
     if (dist2(newz(p), {1.0, 0.0}) <= rootlimit(p)) p.o.attractor = 1;
     unityroots(p, degreeof(p.f.arglimit), 2);
 }
 
-void s9test(Plotter& p) {
+void s9test(StepContext& p) {
     if (!owntestruns(p, true)) return;
     const Complex z = newz(p);
     const double e = rootlimit(p);
@@ -140,7 +140,7 @@ void s9test(Plotter& p) {
     unityroots(p, degreeof(p.f.arglimit), 3);
 }
 
-void t1test(Plotter& p) {
+void t1test(StepContext& p) {
     if (!owntestruns(p, true)) return;
     constexpr double kSeventh = 0.14285714285714285;
     const Complex z = newz(p);
@@ -150,12 +150,12 @@ void t1test(Plotter& p) {
     }
 }
 
-int s5count(const Plotter& p) {
+int s5count(const StepContext& p) {
     const double n = degreeof(p.f.arglimit);
     return n >= 1 ? static_cast<int>(n) : 1;
 }
 
-int s9count(const Plotter& p) {
+int s9count(const StepContext& p) {
     // With decomposition on, s9 reports n attractors, although its test names n + 1 roots.
     const int n = s5count(p);
     return p.f.preflag ? n : n + 1;

@@ -11,7 +11,7 @@
 #include "complex/elementary.h"
 #include "complex/functiontable.h"
 #include "complex/newton.h"
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 #include "formulas/stephelpers.h"
 #include "formulas/steps.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr Complex kOne{1.0, 0.0};
 
 template <class Second>
-void newton(Plotter& p, Complex f, Complex f1, Second second) {
+void newton(StepContext& p, Complex f, Complex f1, Second second) {
     const Complex f2 = p.m.halleyflag ? second() : Complex{};
     put(p, newtonstep(p.m, f, f1, f2));
 }
@@ -65,7 +65,7 @@ double degreeof(double limit) {
     return limit > kMaxDegree ? kMaxDegree : limit;
 }
 
-double s5degree(Plotter& p) {
+double s5degree(StepContext& p) {
     p.o.selfconv = false;
     if (p.firststep) {
         double l = std::floor(p.f.arglimit);
@@ -77,7 +77,7 @@ double s5degree(Plotter& p) {
     return degreeof(p.f.arglimit);
 }
 
-double s9degree(Plotter& p) {
+double s9degree(StepContext& p) {
     p.o.selfconv = false;
     double l = std::floor(p.f.arglimit);
     if (!(l >= 1)) l = 1;
@@ -86,7 +86,7 @@ double s9degree(Plotter& p) {
     return degreeof(l);
 }
 
-double t0exponent(Plotter& p) {
+double t0exponent(StepContext& p) {
     p.o.selfconv = false;
     double l = p.f.arglimit;
     if (!(l >= 1)) l = 1;
@@ -95,14 +95,14 @@ double t0exponent(Plotter& p) {
     return l;
 }
 
-void r0(Plotter& p) {
+void r0(StepContext& p) {
     const Complex z = zof(p), c = cof(p);
     const Complex f = cadd(ccubez(p.m, z), cmul(cconj(z), c));
     const Complex f1 = cadd(cscale(3.0, csqrz(p.m, z)), c);
     newton(p, f, f1, [&] { return cscale(6.0, z); });
 }
 
-void r4(Plotter& p) {
+void r4(StepContext& p) {
     const Complex z = zof(p), c = cof(p);
     const Complex z2 = csqrz(p.m, z);
     const Complex f = csub(csub(cadd(ccubez(p.m, z), z2), cmul(c, z)), c);
@@ -110,7 +110,7 @@ void r4(Plotter& p) {
     newton(p, f, f1, [&] { return Complex{6 * z.re + 2, 6 * z.im + 2}; });
 }
 
-void e0(Plotter& p) {
+void e0(StepContext& p) {
     const Complex z = zof(p);
     const double j = p.o.creal, k = p.o.cimag;
     const Complex z2 = csqrz(p.m, z);
@@ -122,7 +122,7 @@ void e0(Plotter& p) {
            [&] { return addre(cadd(cscale(12.0, z2), cscale(6 * (j + k), z)), 2 * (j * k + 1)); });
 }
 
-void e1(Plotter& p) {
+void e1(StepContext& p) {
     const Complex z = zof(p);
     const double j = p.o.creal, k = p.o.cimag;
     const Complex z2 = csqrz(p.m, z);
@@ -131,7 +131,7 @@ void e1(Plotter& p) {
     newton(p, f, f1, [&] { return addre(cscale(6.0, z), 2 * (1 + j)); });
 }
 
-void e2(Plotter& p) {
+void e2(StepContext& p) {
     const Complex z = zof(p), c = cof(p);
     const Complex z2 = csqrz(p.m, z);
     const Complex f = cmul(addre(z, -1.0), cadd(cadd(z2, z), c));
@@ -139,7 +139,7 @@ void e2(Plotter& p) {
     newton(p, f, f1, [&] { return cscale(6.0, z); });
 }
 
-void e3(Plotter& p) {
+void e3(StepContext& p) {
     const Complex z = zof(p);
     const double j = p.o.creal, k = p.o.cimag;
     const Complex f = cmul(cmul(addre(z, j), addre(z, k)), addre(z, 1.0));
@@ -148,25 +148,25 @@ void e3(Plotter& p) {
     newton(p, f, f1, [&] { return addre(cscale(6.0, z), 2 * (1 + j + k)); });
 }
 
-void e6(Plotter& p) {
+void e6(StepContext& p) {
     const Complex z = zof(p);
     const Complex f = csub(clog(p.m, z), cof(p));
     newton(p, f, recip(p.m, z), [&] { return cneg(recip(p.m, csqrz(p.m, z))); });
 }
 
-void e7(Plotter& p) {
+void e7(StepContext& p) {
     const Complex e = cexp(p.m, zof(p));
     newton(p, csub(e, cof(p)), e, [&] { return e; });
 }
 
-void e8(Plotter& p) {
+void e8(StepContext& p) {
     const Complex z = zof(p), c = cof(p);
     const Complex f = cmul(cmul(csub(z, c), addre(z, 1.0)), addre(z, -1.0));
     const Complex f1 = addre(cmul(csub(cscale(3.0, z), cscale(2.0, c)), z), -1.0);
     newton(p, f, f1, [&] { return csub(cscale(6.0, z), cscale(2.0, c)); });
 }
 
-void e9(Plotter& p) {
+void e9(StepContext& p) {
     const Complex z = zof(p), c = cof(p);
     const Complex z2 = csqrz(p.m, z);
     const Complex f = csub(csqr(z2), csqr(csqr(c)));
@@ -174,20 +174,20 @@ void e9(Plotter& p) {
     newton(p, f, f1, [&] { return cscale(12.0, z2); });
 }
 
-void s0(Plotter& p) {
+void s0(StepContext& p) {
     const Complex z = zof(p);
     const Complex s = csin(p.m, z);
     newton(p, csub(s, cof(p)), ccos(p.m, z), [&] { return cneg(s); });
 }
 
-void s3(Plotter& p) {
+void s3(StepContext& p) {
     const Complex z = zof(p);
     const Complex t = ctan(p.m, z);
     const Complex s = secsqr(p.m, z);
     newton(p, csub(t, cof(p)), s, [&] { return cmul(cscale(2.0, t), s); });
 }
 
-void s5(Plotter& p) {
+void s5(StepContext& p) {
     const double n = s5degree(p);
     const Complex z = zof(p);
     Complex zpow, f1;
@@ -202,7 +202,7 @@ void s5(Plotter& p) {
     newton(p, addre(zpow, -1.0), f1, [&] { return cscale(n * (n - 1), cpowr(p.m, z, n - 2)); });
 }
 
-void s9(Plotter& p) {
+void s9(StepContext& p) {
     const double n = s9degree(p);
     const Complex z = zof(p);
     const Complex zpow = cpowr(p.m, z, n);
@@ -211,7 +211,7 @@ void s9(Plotter& p) {
     newton(p, f, f1, [&] { return cscale(n * (n + 1), cpowr(p.m, z, n - 1)); });
 }
 
-void t0(Plotter& p) {
+void t0(StepContext& p) {
     const double l = t0exponent(p);
     const Complex z = zof(p), c = cof(p);
     const Complex zpow = cpowc(p.m, z, {l, 0.0});
@@ -220,7 +220,7 @@ void t0(Plotter& p) {
     newton(p, f, f1, [&] { return cscale(l * (l + 1), cpowc(p.m, z, {l - 1, 0.0})); });
 }
 
-void t1(Plotter& p) {
+void t1(StepContext& p) {
     const Complex z = zof(p);
     MathContext& m = p.m;
     const Complex z2 = csqrz(m, z), z3 = ccubez(m, z);
@@ -234,7 +234,7 @@ void t1(Plotter& p) {
            [&] { return cadd(csub(cscale(2688.0, z5), cscale(2240.0, z3)), cscale(336.0, z)); });
 }
 
-void t2(Plotter& p) {
+void t2(StepContext& p) {
     const Complex z = zof(p);
     const Complex z2 = csqrz(p.m, z);
     const Complex f = addre(csub(cscale(16.0, cpowr(p.m, z, 4)), cscale(48.0, z2)), 12.0);
@@ -242,46 +242,46 @@ void t2(Plotter& p) {
     newton(p, f, f1, [&] { return addre(cscale(192.0, z2), -96.0); });
 }
 
-void t3(Plotter& p) {
+void t3(StepContext& p) {
     const Complex z = zof(p);
     const Complex f = csub(ctan(p.m, z), cof(p));
     const Complex s = secsqr(p.m, z);
     newton(p, f, s, [&] { return cmul(cscale(2.0, f), s); });
 }
 
-void t4(Plotter& p) {
+void t4(StepContext& p) {
     const Complex z = zof(p), c = cof(p);
     const Complex f = cadd(cpowc(p.m, z, c), c);
     const Complex f1 = cmul(c, cpowc(p.m, z, addre(c, -1.0)));
     newton(p, f, f1, [&] { return cmul(cmul(c, addre(c, -1.0)), cpowc(p.m, z, addre(c, -2.0))); });
 }
 
-void a3(Plotter& p) {
+void a3(StepContext& p) {
     const Complex z = zof(p);
     const Complex f = csub(csin(p.m, z), cof(p));
     newton(p, f, ccos(p.m, z), [&] { return cneg(f); });
 }
 
-void b0(Plotter& p) {
+void b0(StepContext& p) {
     const Complex e = cexp(p.m, zof(p));
     const Complex f = csub(e, cof(p));
     newton(p, f, e, [&] { return f; });
 }
 
-void b1(Plotter& p) {
+void b1(StepContext& p) {
     const Complex z = zof(p), c = cof(p);
     const Complex f = csub(clog(p.m, z), c);
     newton(p, f, cadd(recip(p.m, z), c), [&] { return cneg(recip(p.m, csqrz(p.m, z))); });
 }
 
-void b2(Plotter& p) {
+void b2(StepContext& p) {
     const Complex z = zof(p);
     const double j = p.o.creal, k = p.o.cimag;
     const Complex f = cadd(addre(csqrz(p.m, z), j), cscale(k, znof(p)));
     newton(p, f, addre(cscale(2.0, z), k), [] { return Complex{2.0, 0.0}; });
 }
 
-void b6(Plotter& p) {
+void b6(StepContext& p) {
     const Complex z = zof(p);
     MathContext& m = p.m;
     const int a = fna(p), b = fnb(p);
@@ -290,7 +290,7 @@ void b6(Plotter& p) {
     newton(p, f, f1, [&] { return cadd(fnderiv2(m, z, a), fnderiv2(m, z, b)); });
 }
 
-void b7(Plotter& p) {
+void b7(StepContext& p) {
     const Complex z = zof(p), c = cof(p);
     MathContext& m = p.m;
     const int a = fna(p);
@@ -299,7 +299,7 @@ void b7(Plotter& p) {
 }
 
 // The foggy coastlines: Newton maps of (z + s)/c with two made-up derivatives.
-void b9(Plotter& p) {
+void b9(StepContext& p) {
     const Complex z = zof(p), c = cof(p);
     const bool right = z.re >= 0;
     const double s = right ? -1.0 : 1.0;
@@ -309,7 +309,7 @@ void b9(Plotter& p) {
     newton(p, f, f1, [&] { return recip(p.m, ch); });
 }
 
-void c0(Plotter& p) {
+void c0(StepContext& p) {
     const Complex z = zof(p), c = cof(p);
     const double s = c.im * z.re >= c.re * z.im ? -1.0 : 1.0;
     const Complex f = cdiv(p.m, addre(z, s), c);
@@ -317,7 +317,7 @@ void c0(Plotter& p) {
     newton(p, f, f1, [&] { return recip(p.m, c); });
 }
 
-void c1(Plotter& p) {
+void c1(StepContext& p) {
     const Complex z = zof(p);
     MathContext& m = p.m;
     const int a = fna(p), b = fnb(p);
@@ -330,7 +330,7 @@ void c1(Plotter& p) {
     });
 }
 
-void c7(Plotter& p) {
+void c7(StepContext& p) {
     const Complex z = zof(p);
     MathContext& m = p.m;
     const Complex z2 = csqrz(m, z), z3 = ccubez(m, z);
@@ -344,7 +344,7 @@ void c7(Plotter& p) {
     });
 }
 
-void c9(Plotter& p) {
+void c9(StepContext& p) {
     const Complex z = zof(p);
     MathContext& m = p.m;
     const int a = fna(p), b = fnb(p);
@@ -358,7 +358,7 @@ void c9(Plotter& p) {
     });
 }
 
-void d2(Plotter& p) {
+void d2(StepContext& p) {
     const Complex z = zof(p);
     MathContext& m = p.m;
     const int a = fna(p), b = fnb(p);

@@ -1,6 +1,6 @@
 // Piecewise real maps: two folding maps, a strange-attractor map and a discretisation
 // of the Volterra-Lotka equations. z is treated as the point (x, y).
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 #include "formulas/stephelpers.h"
 #include "formulas/steps.h"
 
@@ -16,7 +16,7 @@ constexpr double kTwoB = 6 * kR;
 
 }  // namespace
 
-void e4(Plotter& p) {
+void e4(StepContext& p) {
     const double x = p.o.zreal, y = p.o.zimag;
     if (y > 0.5) put(p, {2 * x, 2 * y - 1});
     else if (x > 0.5) put(p, {2 * x - 1, 2 * y});
@@ -49,10 +49,10 @@ Complex maps::t6(Complex z, Complex c) {
     return {x + h * (u + P - Q * P), y + h * (Q * P - Q + v)};
 }
 
-void e5(Plotter& p) { put(p, maps::e5(zof(p))); }
+void e5(StepContext& p) { put(p, maps::e5(zof(p))); }
 
-void s4(Plotter& p) { put(p, maps::s4(zof(p), cof(p), p.f.limit)); }
+void s4(StepContext& p) { put(p, maps::s4(zof(p), cof(p), p.f.limit)); }
 
-void t6(Plotter& p) { put(p, maps::t6(zof(p), cof(p))); }
+void t6(StepContext& p) { put(p, maps::t6(zof(p), cof(p))); }
 
 }  // namespace fylex::steps

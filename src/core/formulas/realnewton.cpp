@@ -7,14 +7,14 @@
 // Arg-text modifications (relaxed, modified) available to these types too.
 #include "complex/functiontable.h"
 #include "complex/newton.h"
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 #include "formulas/stephelpers.h"
 #include "formulas/steps.h"
 
 namespace fylex::steps {
 namespace {
 
-void realnewton(Plotter& p, double f1, double f2, double a, double b, double e, double d) {
+void realnewton(StepContext& p, double f1, double f2, double a, double b, double e, double d) {
     const double det = a * d - b * e;
     if (det == 0) {
         // A singular Jacobian has no Newton step; the orbit drops to 0.
@@ -26,14 +26,14 @@ void realnewton(Plotter& p, double f1, double f2, double a, double b, double e, 
 
 }  // namespace
 
-void d7(Plotter& p) {
+void d7(StepContext& p) {
     const double x = p.o.zreal, y = p.o.zimag;
     const double f1 = x * x * x + y * y - p.o.creal;
     const double f2 = y * y * y - x * x + p.o.cimag;
     realnewton(p, f1, f2, 3 * x * x, 2 * y, -2 * x, 3 * y * y);
 }
 
-void d8(Plotter& p) {
+void d8(StepContext& p) {
     const double x = p.o.zreal, y = p.o.zimag;
     MathContext& m = p.m;
     const Figure& f = p.f;

@@ -8,57 +8,57 @@
 #include "complex/arithmetic.h"
 #include "complex/elementary.h"
 #include "complex/functiontable.h"
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 #include "formulas/stephelpers.h"
 #include "formulas/steps.h"
 
 namespace fylex::steps {
 namespace {
 
-Complex f1(Plotter& p, Complex w) { return fneval(p.m, w, fna(p)); }
-Complex f2(Plotter& p, Complex w) { return fneval(p.m, w, fnb(p)); }
-Complex d1(Plotter& p, Complex w) { return fnderiv(p.m, w, fna(p)); }
-Complex d2(Plotter& p, Complex w) { return fnderiv(p.m, w, fnb(p)); }
+Complex f1(StepContext& p, Complex w) { return fneval(p.m, w, fna(p)); }
+Complex f2(StepContext& p, Complex w) { return fneval(p.m, w, fnb(p)); }
+Complex d1(StepContext& p, Complex w) { return fnderiv(p.m, w, fna(p)); }
+Complex d2(StepContext& p, Complex w) { return fnderiv(p.m, w, fnb(p)); }
 
 // d9's stand-in for pi: a working constant of its own, not the library's pi.
 constexpr double kD9Pi = 3.142857142857;
 
 }  // namespace
 
-void p9(Plotter& p) {
+void p9(StepContext& p) {
     const Complex z = zof(p);
     put(p, csub(f1(p, z), cmul(f2(p, z), cof(p))));
 }
 
-void r3(Plotter& p) {
+void r3(StepContext& p) {
     const Complex z = zof(p);
     put(p, cadd(cadd(f1(p, z), cexp(p.m, z)), cof(p)));
 }
 
-void r5(Plotter& p) { put(p, cmul(f1(p, zof(p)), cof(p))); }
+void r5(StepContext& p) { put(p, cmul(f1(p, zof(p)), cof(p))); }
 
-void r7(Plotter& p) {
+void r7(StepContext& p) {
     const Complex z = zof(p);
     put(p, addre(cadd(f1(p, z), cmul(cof(p), f2(p, z))), 1.0));
 }
 
-void s7(Plotter& p) { put(p, cadd(f1(p, zof(p)), cof(p))); }
+void s7(StepContext& p) { put(p, cadd(f1(p, zof(p)), cof(p))); }
 
-void t5(Plotter& p) { put(p, cadd(f1(p, f2(p, zof(p))), cof(p))); }
+void t5(StepContext& p) { put(p, cadd(f1(p, f2(p, zof(p))), cof(p))); }
 
-void a2(Plotter& p) {
+void a2(StepContext& p) {
     const Complex z = zof(p);
     put(p, csub(f1(p, z), cadd(f2(p, z), cof(p))));
 }
 
-void a4(Plotter& p) {
+void a4(StepContext& p) {
     const Complex z = zof(p);
     put(p, cadd(cadd(f1(p, z), f2(p, z)), cof(p)));
 }
 
-void a7(Plotter& p) { put(p, cadd(f1(p, zof(p)), f2(p, cof(p)))); }
+void a7(StepContext& p) { put(p, cadd(f1(p, zof(p)), f2(p, cof(p)))); }
 
-void a8(Plotter& p) {
+void a8(StepContext& p) {
     OrbitState& o = p.o;
     if (p.firststep) {
         // The old value starts at the first z instead of 0.
@@ -74,14 +74,14 @@ void a8(Plotter& p) {
     put(p, cadd(cadd(znof(p), cof(p)), f1(p, zof(p))));
 }
 
-void b3(Plotter& p) { put(p, cadd(znof(p), cmul(cof(p), f1(p, zof(p))))); }
+void b3(StepContext& p) { put(p, cadd(znof(p), cmul(cof(p), f1(p, zof(p))))); }
 
-void b4(Plotter& p) {
+void b4(StepContext& p) {
     const double j = p.o.creal, k = p.o.cimag;
     put(p, addre(cadd(f1(p, zof(p)), cscale(k, znof(p))), j));
 }
 
-void b5(Plotter& p) {
+void b5(StepContext& p) {
     // The function number is Limit (made positive, as the figure keeps it), not fn1..fn4.
     p.f.arglimit = std::fabs(p.f.arglimit);
     p.m.arglimit = p.f.arglimit;
@@ -92,33 +92,33 @@ void b5(Plotter& p) {
     put(p, fneval(p.m, zof(p), n));
 }
 
-void b8(Plotter& p) {
+void b8(StepContext& p) {
     const Complex z = zof(p);
     put(p, cadd(cmul(f1(p, z), f2(p, z)), cof(p)));
 }
 
-void c2(Plotter& p) { put(p, cmul(cof(p), d1(p, zof(p)))); }
+void c2(StepContext& p) { put(p, cmul(cof(p), d1(p, zof(p)))); }
 
-void c3(Plotter& p) {
+void c3(StepContext& p) {
     const Complex z = zof(p);
     put(p, cadd(cadd(f1(p, z), d2(p, z)), cof(p)));
 }
 
-void c4(Plotter& p) { put(p, cadd(d1(p, zof(p)), f2(p, cof(p)))); }
+void c4(StepContext& p) { put(p, cadd(d1(p, zof(p)), f2(p, cof(p)))); }
 
-void c5(Plotter& p) { put(p, cadd(f1(p, d2(p, zof(p))), cof(p))); }
+void c5(StepContext& p) { put(p, cadd(f1(p, d2(p, zof(p))), cof(p))); }
 
-void d3(Plotter& p) {
+void d3(StepContext& p) {
     const Complex u = cadd(f2(p, zof(p)), cof(p));
     put(p, f1(p, cdiv(p.m, {1.0, 0.0}, u)));
 }
 
-void d6(Plotter& p) {
+void d6(StepContext& p) {
     const Complex c = cof(p);
     put(p, cadd(cmul(c, f1(p, zof(p))), c));
 }
 
-void d9(Plotter& p) {
+void d9(StepContext& p) {
     OrbitState& o = p.o;
     if (p.firststep) {
         // Every pixel starts from its plane value, also in the Mandelbrot plot types.

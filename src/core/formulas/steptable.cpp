@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "complex/arithmetic.h"
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 #include "formulas/hyperframe.h"
+#include "formulas/steptest.h"
 #include "formulas/steps.h"
 
 namespace fylex {
@@ -132,7 +133,7 @@ bool exactlyoneabove(double a, double b, double limit) {
 
 // The Renormalize test against the old value zn. Returns true on the paths that compare
 // with zn (the hypercomplex form then takes z' as its new old value).
-bool renorm(Plotter& p, double znre, double znim) {
+bool renorm(StepContext& p, double znre, double znim) {
     OrbitState& o = p.o;
     Figure& f = p.f;
     const int a = p.argnumber;
@@ -207,9 +208,9 @@ bool stepavailable(int n, bool hyper) {
     return true;
 }
 
-void renormtest(Plotter& p) { renorm(p, p.o.oldreal, p.o.oldimag); }
+void renormtest(StepContext& p) { renorm(p, p.o.oldreal, p.o.oldimag); }
 
-void hrenormtest(Plotter& p) {
+void hrenormtest(StepContext& p) {
     OrbitState& o = p.o;
     if (renorm(p, o.hzold.re, o.hzold.im)) {
         o.hzold.re = o.newreal;
@@ -222,7 +223,7 @@ namespace {
 // Phases 4 to 6 for a hypercomplex step: set-up, the step, the projection, the
 // Renormalize hook and the Newton epilogue (which stores no roots and names no root:
 // a converged orbit reaches attractor 1 of 1).
-void runhyper(Plotter& p, const StepInfo& s) {
+void runhyper(StepContext& p, const StepInfo& s) {
     OrbitState& o = p.o;
     Figure& f = p.f;
     if (!o.hzready) hypersetup(p);
@@ -245,7 +246,7 @@ void runhyper(Plotter& p, const StepInfo& s) {
 
 }  // namespace
 
-void runstep(Plotter& p, int n) {
+void runstep(StepContext& p, int n) {
     if (!stepavailable(n, p.hyperflag)) return;
     const StepInfo& s = kSteps[n - 1];
     OrbitState& o = p.o;

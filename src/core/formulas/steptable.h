@@ -13,11 +13,11 @@
 
 namespace fylex {
 
-struct Plotter;
+struct StepContext;
 struct Complex;
 
-using StepFn = void (*)(Plotter&);
-using CountFn = int (*)(const Plotter&);
+using StepFn = void (*)(StepContext&);
+using CountFn = int (*)(const StepContext&);
 
 enum class Family { Fixed, Selectable, Newton, Hyper, Piecewise, Frame };
 
@@ -63,10 +63,10 @@ const StepInfo& stepinfo(int n);
 bool stepavailable(int n, bool hyper);
 
 // Runs the step of type n with its frame.
-void runstep(Plotter& p, int n);
+void runstep(StepContext& p, int n);
 
 // The Renormalize tests: against zn (renormtest) or the hypercomplex old value.
-void renormtest(Plotter& p);
-void hrenormtest(Plotter& p);
+void renormtest(StepContext& p);
+void hrenormtest(StepContext& p);
 
 }  // namespace fylex

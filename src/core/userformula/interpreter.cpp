@@ -7,7 +7,7 @@
 #include "complex/arithmetic.h"
 #include "complex/elementary.h"
 #include "complex/functiontable.h"
-#include "engine/plotter.h"
+#include "formulas/stepcontext.h"
 #include "formulas/steptable.h"
 
 namespace fylex {
@@ -60,9 +60,9 @@ Complex boolean(bool b) { return {b ? 1.0 : 0.0, 0.0}; }
 
 class Machine {
   public:
-    Machine(Plotter& p, const FormulaProgram& prog)
+    Machine(StepContext& p, UserFormulas& uf, const FormulaProgram& prog)
         : p_(p),
-          uf_(p.uf),
+          uf_(uf),
           o_(p.o),
           f_(p.f),
           prog_(prog),
@@ -449,7 +449,7 @@ class Machine {
         return true;
     }
 
-    Plotter& p_;
+    StepContext& p_;
     UserFormulas& uf_;
     OrbitState& o_;
     Figure& f_;
@@ -468,13 +468,13 @@ class Machine {
 
 }  // namespace
 
-int formularun(Plotter& p, const FormulaProgram& prog) {
+int formularun(StepContext& p, UserFormulas& uf, const FormulaProgram& prog) {
     if (prog.count() < 1) {
         p.o.newreal = p.o.zreal;
         p.o.newimag = p.o.zimag;
         return 1;
     }
-    Machine m(p, prog);
+    Machine m(p, uf, prog);
     return m.run();
 }
 

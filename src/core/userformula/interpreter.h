@@ -5,14 +5,15 @@
 
 namespace fylex {
 
-struct Plotter;
+struct StepContext;
 
-// Runs `prog` on the plot's orbit state: reads the operands at the moment they are met,
-// writes the assignment targets at each statement end, and leaves z as the new orbit
-// value (newreal, newimag). A last statement that is a bare expression stores its real
-// part in bailvalue and raises resultflag. Reads p.secondarymode and the first-pass and
-// assigned flags of p.uf for the jump past the per-pixel part. Returns 1, or 0 after an
+// Runs `prog` on the step context's orbit state, with the stores `uf` that the plot's
+// programs were compiled into: reads the operands at the moment they are met, writes the
+// assignment targets at each statement end, and leaves z as the new orbit value
+// (newreal, newimag). A last statement that is a bare expression stores its real part in
+// bailvalue and raises uf.resultflag. Reads p.secondarymode and the first-pass and
+// assigned flags of uf for the jump past the per-pixel part. Returns 1, or 0 after an
 // error, which is shown (unless the plot is already stopping) and raises p.stopflag.
-int formularun(Plotter& p, const FormulaProgram& prog);
+int formularun(StepContext& p, UserFormulas& uf, const FormulaProgram& prog);
 
 }  // namespace fylex

@@ -154,7 +154,7 @@ struct FormulaFixture : ::testing::Test {
     // One run, as the loop makes it: the program, then z = the new orbit value; the
     // main program's first run ends the first pass.
     int step() {
-        const int r = formularun(p, prog);
+        const int r = formularun(p, p.uf, prog);
         if (!p.secondarymode) p.uf.firstpass = false;
         p.o.zreal = p.o.newreal;
         p.o.zimag = p.o.newimag;

@@ -228,7 +228,7 @@ TEST_F(Fuzz, ArbitraryTextsCompileAndRun) {
             p.iterreal = it;
             for (std::size_t k = 0; k < progs.size(); ++k) {
                 p.secondarymode = secondary[k];
-                const int r = formularun(p, progs[k]);
+                const int r = formularun(p, p.uf, progs[k]);
                 EXPECT_TRUE(r == 0 || r == 1);
                 if (!p.secondarymode) p.uf.firstpass = false;
             }

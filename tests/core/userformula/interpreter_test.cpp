@@ -192,7 +192,7 @@ TEST_F(Interpreter, NestingLimits) {
         FormulaProgram prog;
         ASSERT_TRUE(formulacompile(q.uf, c.text, false, fns(), prog).ok);
         startpixel(q.uf);
-        const int r = formularun(q, prog);
+        const int r = formularun(q, q.uf, prog);
         if (c.caption == nullptr) {
             EXPECT_EQ(r, 1);
             EXPECT_FALSE(q.stopflag);
@@ -205,7 +205,7 @@ TEST_F(Interpreter, NestingLimits) {
         EXPECT_EQ(quiet.messages()[0].caption, c.caption);
         EXPECT_EQ(quiet.messages()[0].text, c.message);
         // A plot that is already stopping shows no second box.
-        EXPECT_EQ(formularun(q, prog), 0);
+        EXPECT_EQ(formularun(q, q.uf, prog), 0);
         EXPECT_EQ(quiet.messages().size(), 1u);
     }
 }
@@ -309,14 +309,14 @@ TEST_F(Interpreter, NewOrbitValueIsZAfterTheRun) {
     ASSERT_TRUE(r.ok);
     setz({1, 2});
     startpixel(p.uf);
-    ASSERT_EQ(formularun(p, prog), 1);
+    ASSERT_EQ(formularun(p, p.uf, prog), 1);
     EXPECT_EQ(p.o.newreal, 3);
     EXPECT_EQ(p.o.newimag, 4);
     EXPECT_EQ(c(), (Complex{1, 2}));
     // An empty program leaves z as the new value.
     FormulaProgram empty;
     setz({5, 6});
-    ASSERT_EQ(formularun(p, empty), 1);
+    ASSERT_EQ(formularun(p, p.uf, empty), 1);
     EXPECT_EQ(p.o.newreal, 5);
     EXPECT_EQ(p.o.newimag, 6);
 }
