@@ -7,7 +7,6 @@ namespace fylex {
 namespace {
 
 // Why a command cannot be used yet: its dialog or the code it needs is still to come.
-constexpr const char* kNoParFile = "Fractint parameter files not available yet";
 constexpr const char* kNoPrint = "printing not available yet";
 constexpr const char* kNoEditor = "palette editor not available yet";
 
@@ -21,7 +20,7 @@ const std::vector<Command> kCommands = {
     {133, "Show &Picture", false, 611, nullptr, 0},
     {108, "&Continue Draw", false, 0, nullptr, kGreyed},
     {101, "&Load Function/Palettes...", false, 609, nullptr, 0},
-    {238, "Load Par File...", false, 697, kNoParFile, 0},
+    {238, "Load Par File...", false, 697, nullptr, 0},
     {102, "&Save Function/Palettes...", false, 610, nullptr, 0},
     {103, "&Print Bitmap", false, 681, kNoPrint, 0},
     {185, "Print Function &Data", false, 679, kNoPrint, 0},

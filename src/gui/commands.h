@@ -45,6 +45,7 @@ inline constexpr int GettingStarted = 244;
 inline constexpr int QuickReference = 241;
 inline constexpr int Bibliography = 242;
 inline constexpr int ExHandle = 260;
+inline constexpr int LoadPar = 238;
 }  // namespace cmd
 
 // The idle line of the status bar: the key summary.

@@ -46,6 +46,7 @@ void MainWindow::runcommand(int id) {
     case cmd::ShowPicture: showpicture(); return;
     case cmd::Load: loadcommand(); return;
     case cmd::Save: savecommand(); return;
+    case cmd::LoadPar: parfilecommand(); return;
     case cmd::Exit: exitcommand(); return;
     case cmd::About: about(); return;
     case 176: case 177: case 178: case 179: switchto(id - 176); break;

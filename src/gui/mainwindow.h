@@ -4,8 +4,8 @@
 // The code is split by topic: mainwindow.cpp (start-up, layout, window events and
 // keys), maincommands.cpp (the menu commands), mainplot.cpp (running a plot),
 // mainmouse.cpp (mouse modes and the letter keys), mainfiles.cpp (start-up files, the
-// quick keys and the Load and Save commands), maindialogs.cpp (the commands that open
-// a dialog).
+// quick keys and the Load and Save commands), mainparfile.cpp (Load Par File),
+// maindialogs.cpp (the commands that open a dialog).
 #pragma once
 
 #include <QMainWindow>
@@ -105,6 +105,9 @@ private:
     void loadcommand();
     // The Save command; true when the figures were saved to a function file.
     bool savecommand();
+
+    // mainparfile.cpp
+    void parfilecommand();
 
     // maindialogs.cpp
     // Runs a dialog of the window: its message boxes go through the prompter, its Help

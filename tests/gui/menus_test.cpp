@@ -39,9 +39,9 @@ TEST(Menus, StartStates) {
     TestWindow t;
     EXPECT_EQ(items(t.w, &FylexMenus::checked, true),
               (std::set<int>{176, 109, 118, 191, 139, 137, 143, 144, 219, 260}));
-    // Greyed: the three of the start, and the commands still to come: Load Par File,
-    // printing and the palette editor.
-    const std::set<int> tocome{238, 103, 185, 213};
+    // Greyed: the three of the start, and the commands still to come: printing and the
+    // palette editor.
+    const std::set<int> tocome{103, 185, 213};
     EXPECT_EQ(unavailable(), tocome);
     std::set<int> greyed{108, 134, 243};
     greyed.insert(tocome.begin(), tocome.end());
@@ -91,9 +91,11 @@ TEST(Menus, StatusTexts) {
         EXPECT_EQ(t.w.statusline().text(), QString(c.text)) << c.id;
     }
     // A command that is still to come says so; one whose dialog exists does not.
-    t.w.menus().action(238)->hover();
+    t.w.menus().action(103)->hover();
     EXPECT_EQ(t.w.statusline().text(),
-              "Load a Fractint parameter definition -- Fractint parameter files not available yet");
+              "Print Bitmap -- printing not available yet");
+    t.w.menus().action(238)->hover();
+    EXPECT_EQ(t.w.statusline().text(), "Load a Fractint parameter definition");
     t.w.menus().action(104)->hover();
     EXPECT_EQ(t.w.statusline().text(), "Open dialog box to define new function");
 
