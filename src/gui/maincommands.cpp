@@ -5,8 +5,8 @@
 #include "aboutbox.h"
 #include "commands.h"
 #include "displayimage.h"
-#include "figure/figureops.h"
-#include "figurecommands.h"
+#include "figure/optiontable.h"
+#include "figure/sessionreset.h"
 #include "mainwindow.h"
 #include "menubar.h"
 #include "menusync.h"
@@ -33,32 +33,54 @@ void MainWindow::runcommand(int id) {
     }
     Session& s = *session_;
     switch (id) {
-    case cmd::NewPlot: startplot(true); return;
-    case cmd::Continue:
-        if (s.fig.continueflag) startplot(false);
-        return;
-    case cmd::ResetFigure: resetcommand(false); break;
-    case cmd::ResetAll: resetcommand(true); break;
-    case cmd::Zoom:
-        startmode(s.fig.aspectflag ? MouseTracker::Mode::ZoomBox : MouseTracker::Mode::FreeZoom,
-                  true);
-        return;
-    case cmd::ShowPicture: showpicture(); return;
-    case cmd::Load: loadcommand(); return;
-    case cmd::Save: savecommand(); return;
-    case cmd::LoadPar: parfilecommand(); return;
-    case cmd::Exit: exitcommand(); return;
-    case cmd::About: about(); return;
-    case 176: case 177: case 178: case 179: switchto(id - 176); break;
-    case cmd::HelpIndex: showhelp(0); return;
-    case cmd::GettingStarted: showhelp(700); return;
-    case cmd::QuickReference: showhelp(654); return;
-    case cmd::Bibliography: showhelp(674); return;
-    default:
-        // Qt has already flipped the item's own mark; menusync below sets every mark
-        // from the parameters again.
-        if (!dialogcommand(id)) applyfigurecommand(s, id);
-        break;
+        case cmd::NewPlot:
+            startplot(true);
+            return;
+        case cmd::Continue:
+            if (s.fig.continueflag) startplot(false);
+            return;
+        case cmd::ResetFigure:
+            resetcommand(false);
+            break;
+        case cmd::ResetAll:
+            resetcommand(true);
+            break;
+        case cmd::Zoom:
+            startmode(s.fig.aspectflag ? MouseTracker::Mode::ZoomBox : MouseTracker::Mode::FreeZoom,
+                      true);
+            return;
+        case cmd::ShowPicture:
+            showpicture();
+            return;
+        case cmd::Load:
+            loadcommand();
+            return;
+        case cmd::Save:
+            savecommand();
+            return;
+        case cmd::LoadPar:
+            parfilecommand();
+            return;
+        case cmd::Exit:
+            exitcommand();
+            return;
+        case cmd::About:
+            about();
+            return;
+        case cmd::HelpIndex:
+            showhelp(0);
+            return;
+        case cmd::GettingStarted:
+        case cmd::QuickReference:
+        case cmd::Bibliography:
+            showhelp(findcommand(id)->helptopic);
+            return;
+        default:
+            // The option commands (the figure switch among them) come from the option
+            // table. Qt has already flipped the item's own mark; menusync below sets every
+            // mark from the parameters again.
+            if (!dialogcommand(id)) applyoption(s, id);
+            break;
     }
     menusync(s, *menus_);
 }
@@ -77,22 +99,11 @@ void MainWindow::resetcommand(bool all) {
         const char* q = all ? "Okay to reset all figures?" : "Okay to reset this figure?";
         if (ask(q, MsgButtons::OkCancel, MsgIcon::Information) != MsgResult::Ok) return;
     }
-    if (!all) {
-        resetfigure(s, s.curfigure);
-        return;
-    }
-    // A fresh 3D background starts below the image.
-    for (int x = 0; x < s.horzx; ++x) {
-        s.horizon[x] = static_cast<int16_t>(2 * s.verty);
-        s.horizoncolor[x] = 0;
-    }
-    // Reset every slot, the current one last, so the working parameters are its own.
-    for (int k = 0; k < 4; ++k)
-        if (k != s.curfigure) resetfigure(s, k);
-    resetfigure(s, s.curfigure);
+    if (all)
+        resetallfigures(s);
+    else
+        resetcurrentfigure(s);
 }
-
-void MainWindow::switchto(int slot) { switchfigure(*session_, slot); }
 
 void MainWindow::showpicture() {
     if (picture_) return;

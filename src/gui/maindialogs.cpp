@@ -1,15 +1,16 @@
 // The menu commands that open a dialog: New Formula, Parameters, and the small option
 // dialogs of the Flags and Color Scaling menus. Each dialog edits the working parameters
-// itself; what the command does to the figure after OK is in dialogfollowups, and the
-// menu takes its check marks and greyed items from the parameters afterwards.
+// itself; what the command does to the figure after OK is in the option table
+// (afterdialog), and the menu takes its check marks and greyed items from the
+// parameters afterwards.
 #include <QTimer>
 
 #include "commands.h"
-#include "dialogs/dialogfollowups.h"
 #include "dialogs/newformuladialog.h"
 #include "dialogs/newtondialog.h"
 #include "dialogs/optiondialogs.h"
 #include "dialogs/parametersdialog.h"
+#include "figure/optiontable.h"
 #include "imageview.h"
 #include "mainwindow.h"
 #include "menubar.h"
@@ -28,7 +29,13 @@ int MainWindow::rundialog(FylexDialog& d) {
 }
 
 bool MainWindow::dialogcommand(int id) {
-    Figure& f = session_->fig;
+    Session& s = *session_;
+    Figure& f = s.fig;
+    // Runs dialog `d`; after OK the option table says what the command does to the
+    // figure besides what the dialog stored.
+    auto run = [this, &s, id](FylexDialog& d) {
+        if (rundialog(d) == 1) afterdialog(s, id);
+    };
     switch (id) {
         case cmd::NewFormula:
             formulacommand();
@@ -39,54 +46,54 @@ bool MainWindow::dialogcommand(int id) {
         case cmd::Level:
         case cmd::ContPotential: {
             ContPotDialog d(f, id == cmd::ContPotential, this);
-            if (rundialog(d) == 1) (id == cmd::Level ? afterlevel : aftercontpot)(f);
+            run(d);
             return true;
         }
         case cmd::Invert: {
             InvertDialog d(f, this);
             if (rundialog(d) == 1) {
-                afterinvert(f, d.autocoords());
-                // The next plot takes the circle from its plane.
-                session_->autocoords = d.autocoords();
+                // The next plot takes the circle from its plane; without a radius,
+                // inversion is on only then.
+                s.autocoords = d.autocoords();
+                afterdialog(s, id);
             }
             return true;
         }
         case cmd::Decomposition: {
-            const int16_t before = f.preflag;
             DecompDialog d(f, this);
-            if (rundialog(d) == 1) afterdecomp(f, before);
+            run(d);
             return true;
         }
         case cmd::Tesseral: {
             TesseralDialog d(f, this);
-            if (rundialog(d) == 1) aftertesseral(f);
+            run(d);
             return true;
         }
         case cmd::Biomorph: {
-            BioDialog d(f, session_->numcolors, this);
-            if (rundialog(d) == 1) afterbiomorph(f);
+            BioDialog d(f, s.numcolors, this);
+            run(d);
             return true;
         }
         case cmd::SplitPalette: {
             // The item's check mark follows `splitflag`.
             SplitDialog d(f, this);
-            rundialog(d);
+            run(d);
             return true;
         }
         case cmd::NewtonSet: {
             NewtonDialog d(f, this);
-            if (rundialog(d) == 1) afternewton(f);
+            run(d);
             return true;
         }
-        case 190:
-        case 192:
-        case 120:
-        case 262:
-        case 263:
-        case 212:
-        case 264: {
+        case cmd::EpsilonInside:
+        case cmd::EpsilonOutside:
+        case cmd::EpsilonCross:
+        case cmd::TrapGlobe:
+        case cmd::TrapRing:
+        case cmd::TrapFourCircle:
+        case cmd::TrapSquare: {
             ExcludeDialog d(f, this);
-            if (rundialog(d) == 1) afterorbittrap(f, id);
+            run(d);
             return true;
         }
         default:

@@ -96,7 +96,6 @@ private:
     void showpicture();
     void exitcommand();
     void about();
-    void switchto(int slot);
 
     // mainfiles.cpp (startup above)
     void fileerror(const FileStatus& st);

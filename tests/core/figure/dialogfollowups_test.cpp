@@ -1,18 +1,19 @@
-// What the commands do to the figure after their dialogs' OK.
-#include "dialogs/dialogfollowups.h"
-
+// What the commands that open a dialog do to the figure after the dialog's OK.
 #include <gtest/gtest.h>
+
+#include "figure/optiontable.h"
 
 namespace fylex {
 namespace {
 
 TEST(DialogFollowups, ColourScalingsEndTheOtherScalings) {
     for (bool level : {true, false}) {
-        Figure f;
+        Session s(8, 8);
+        Figure& f = s.fig;
         f.addflag = 3;
         f.multflag = 2;
         f.angleflag = 1;
-        level ? afterlevel(f) : aftercontpot(f);
+        ASSERT_TRUE(afterdialog(s, level ? cmd::Level : cmd::ContPotential));
         EXPECT_EQ(f.colorflag, level ? 1 : 3);
         EXPECT_EQ(f.addflag + f.multflag + f.angleflag, 0);
     }
@@ -25,10 +26,12 @@ TEST(DialogFollowups, InvertNeedsARadiusOrAutoCoords) {
         int invert;
     } cases[] = {{0, false, 0}, {0, true, 1}, {0.5, false, 1}, {-1, false, 0}};
     for (const auto& c : cases) {
-        Figure f;
+        Session s(8, 8);
+        Figure& f = s.fig;
         f.invert = 1 - c.invert;
         f.radius = c.radius;
-        afterinvert(f, c.autocoords);
+        s.autocoords = c.autocoords;
+        ASSERT_TRUE(afterdialog(s, cmd::Invert));
         EXPECT_EQ(f.invert, c.invert) << c.radius << " " << c.autocoords;
     }
 }
@@ -41,65 +44,73 @@ TEST(DialogFollowups, ContinuousDecompositionKeepsInternalOrExternal) {
         {0, 0, 0},   {2, 0, 0},  {3, 0, 5}, {4, 0, 5},   {5, 0, 0},
     };
     for (const auto& c : cases) {
-        Figure f;
+        Session s(8, 8);
+        Figure& f = s.fig;
         f.preflag = static_cast<int16_t>(c.before);
         f.decompangle = static_cast<int16_t>(c.angles);
-        afterdecomp(f, f.preflag);
+        ASSERT_TRUE(afterdialog(s, cmd::Decomposition));
         EXPECT_EQ(f.preflag, c.after) << c.before << " " << c.angles;
     }
 }
 
 TEST(DialogFollowups, TesseralAndBiomorph) {
-    Figure f;
+    Session s(8, 8);
+    Figure& f = s.fig;
     f.continueflag = 1;
     f.outline = -1;
-    aftertesseral(f);
+    afterdialog(s, cmd::Tesseral);
     EXPECT_EQ(f.solidflag, 2);
     EXPECT_EQ(f.continueflag, 0);
     f.outline = -2;
-    aftertesseral(f);
+    afterdialog(s, cmd::Tesseral);
     EXPECT_EQ(f.solidflag, 0);
 
-    Figure g;
+    Session t(8, 8);
+    Figure& g = t.fig;
     g.bioflag = 2;
     g.deffnflag = 1;
     g.biomorph = 100;
-    afterbiomorph(g);
+    afterdialog(t, cmd::Biomorph);
     EXPECT_EQ(g.bioflag, 1);
     EXPECT_EQ(g.deffnflag, 0);
     g.biomorph = -1;
-    afterbiomorph(g);
+    afterdialog(t, cmd::Biomorph);
     EXPECT_EQ(g.bioflag, 0);
 }
 
 TEST(DialogFollowups, OrbitTrapsByCommand) {
-    const std::pair<int, int> items[] = {{190, 2}, {192, 3}, {120, 1}, {262, 5},
-                                         {263, 6}, {212, 4}, {264, 7}};
+    const std::pair<int, int> items[] = {{cmd::EpsilonInside, 2}, {cmd::EpsilonOutside, 3},
+                                         {cmd::EpsilonCross, 1},  {cmd::TrapGlobe, 5},
+                                         {cmd::TrapRing, 6},      {cmd::TrapFourCircle, 4},
+                                         {cmd::TrapSquare, 7}};
     for (const auto& [id, trap] : items) {
-        Figure f;
-        f.deffnflag = 1;
-        ASSERT_TRUE(afterorbittrap(f, id));
-        EXPECT_EQ(f.epflag, trap) << id;
-        EXPECT_EQ(f.deffnflag, 0);
+        Session s(8, 8);
+        s.fig.deffnflag = 1;
+        ASSERT_TRUE(afterdialog(s, id));
+        EXPECT_EQ(s.fig.epflag, trap) << id;
+        EXPECT_EQ(s.fig.deffnflag, 0);
     }
-    Figure f;
-    EXPECT_FALSE(afterorbittrap(f, 191));
-    EXPECT_EQ(f.epflag, 0);
+    // Orbit Traps Off has no dialog: nothing happens after one.
+    Session s(8, 8);
+    s.fig.epflag = 3;
+    EXPECT_FALSE(afterdialog(s, cmd::TrapsOff));
+    EXPECT_EQ(s.fig.epflag, 3);
 }
 
 TEST(DialogFollowups, NewtonEndsTheOtherConvergenceOptions) {
-    Figure f;
+    Session s(8, 8);
+    Figure& f = s.fig;
     f.deffnflag = 1;
     f.converge = 2;
     f.qflag = 1;
     f.boundflag = 1;
     f.convlimit = 0;
-    afternewton(f);
+    afterdialog(s, cmd::NewtonSet);
     EXPECT_EQ(f.newflag, 1);
     EXPECT_EQ(f.deffnflag + f.converge + f.qflag + f.boundflag, 0);
     EXPECT_EQ(f.convlimit, 0.0001);
     f.convlimit = 0.5;
-    afternewton(f);
+    afterdialog(s, cmd::NewtonSet);
     EXPECT_EQ(f.convlimit, 0.5);
 }
 
