@@ -49,85 +49,85 @@ TEST(DialogCommands, OpenTheirDialogAndApplyTheFollowUp) {
         TestWindow::Step step;
         Check check;
     } cases[] = {
-        {"Level", 129, "LevelBox", option({"50"}),
+        {"Level", cmd::Level, "LevelBox", option({"50"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.colorflag, 1);
              EXPECT_EQ(f.qfactor, 50);
-             EXPECT_TRUE(m.checked(129));
-             EXPECT_FALSE(m.checked(128));
+             EXPECT_TRUE(m.checked(cmd::Level));
+             EXPECT_FALSE(m.checked(cmd::Iteration));
          }},
-        {"Continuous Potential", 132, "ContBox", option({"300"}),
+        {"Continuous Potential", cmd::ContPotential, "ContBox", option({"300"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.colorflag, 3);
              EXPECT_EQ(f.qfactor, 300);
-             EXPECT_TRUE(m.checked(132));
+             EXPECT_TRUE(m.checked(cmd::ContPotential));
          }},
-        {"Level refused, then cancelled", 129, "LevelBox", option({"0"}),
+        {"Level refused, then cancelled", cmd::Level, "LevelBox", option({"0"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.colorflag, 0);
-             EXPECT_FALSE(m.checked(129));
-             EXPECT_TRUE(m.checked(128));
+             EXPECT_FALSE(m.checked(cmd::Level));
+             EXPECT_TRUE(m.checked(cmd::Iteration));
          }},
-        {"Invert, tiny radius", 127, "InvertBox", option({"0.0005", "1", "2"}),
+        {"Invert, tiny radius", cmd::Invert, "InvertBox", option({"0.0005", "1", "2"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.radius, 0);
              EXPECT_EQ(f.Ox, 1);
              EXPECT_EQ(f.invert, 0);
-             EXPECT_FALSE(m.checked(127));
+             EXPECT_FALSE(m.checked(cmd::Invert));
          }},
-        {"Invert, radius", 127, "InvertBox", option({"0.5", "0", "0"}),
+        {"Invert, radius", cmd::Invert, "InvertBox", option({"0.5", "0", "0"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.radius, 0.5);
              EXPECT_EQ(f.invert, 1);
-             EXPECT_TRUE(m.checked(127));
+             EXPECT_TRUE(m.checked(cmd::Invert));
          }},
-        {"Continuous decomposition 300", 202, "DeCompBox", option({"300"}),
+        {"Continuous decomposition 300", cmd::Decomposition, "DeCompBox", option({"300"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.decompangle, 256);
              EXPECT_EQ(f.preflag, 2);
-             EXPECT_TRUE(m.checked(202));
+             EXPECT_TRUE(m.checked(cmd::Decomposition));
          }},
-        {"Continuous decomposition 1", 202, "DeCompBox", option({"1"}),
+        {"Continuous decomposition 1", cmd::Decomposition, "DeCompBox", option({"1"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.decompangle, 0);
              EXPECT_EQ(f.preflag, 0);
-             EXPECT_FALSE(m.checked(202));
+             EXPECT_FALSE(m.checked(cmd::Decomposition));
          }},
-        {"Tesseral", 220, "TessBox", option({"7"}),
+        {"Tesseral", cmd::Tesseral, "TessBox", option({"7"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.outline, 7);
              EXPECT_EQ(f.solidflag, 2);
-             EXPECT_TRUE(m.checked(220));
-             EXPECT_FALSE(m.checked(217));
+             EXPECT_TRUE(m.checked(cmd::Tesseral));
+             EXPECT_FALSE(m.checked(cmd::SolidGuessing));
          }},
-        {"Tesseral off below -1", 220, "TessBox", option({"-2"}),
+        {"Tesseral off below -1", cmd::Tesseral, "TessBox", option({"-2"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.solidflag, 0);
-             EXPECT_FALSE(m.checked(220));
+             EXPECT_FALSE(m.checked(cmd::Tesseral));
          }},
-        {"Biomorph 999", 119, "BioBox", option({"999"}),
+        {"Biomorph 999", cmd::Biomorph, "BioBox", option({"999"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.biomorph, 235);
              EXPECT_EQ(f.bioflag, 1);
-             EXPECT_TRUE(m.checked(119));
+             EXPECT_TRUE(m.checked(cmd::Biomorph));
          }},
-        {"Biomorph cancelled", 119, "BioBox", option({"5"}, false),
+        {"Biomorph cancelled", cmd::Biomorph, "BioBox", option({"5"}, false),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.biomorph, -1);
              EXPECT_EQ(f.bioflag, 0);
-             EXPECT_FALSE(m.checked(119));
+             EXPECT_FALSE(m.checked(cmd::Biomorph));
          }},
-        {"Split 3", 209, "SplitBox", option({"3"}),
+        {"Split 3", cmd::SplitPalette, "SplitBox", option({"3"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.splitflag, 2);
-             EXPECT_TRUE(m.checked(209));
+             EXPECT_TRUE(m.checked(cmd::SplitPalette));
          }},
-        {"Split 11 refused", 209, "SplitBox", option({"11"}),
+        {"Split 11 refused", cmd::SplitPalette, "SplitBox", option({"11"}),
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.splitflag, 0);
-             EXPECT_FALSE(m.checked(209));
+             EXPECT_FALSE(m.checked(cmd::SplitPalette));
          }},
-        {"Newton Set", 126, "NewtonDialog",
+        {"Newton Set", cmd::NewtonSet, "NewtonDialog",
          [](FylexDialog& d) {
              auto* n = qobject_cast<NewtonDialog*>(&d);
              ASSERT_NE(n, nullptr);
@@ -139,14 +139,14 @@ TEST(DialogCommands, OpenTheirDialogAndApplyTheFollowUp) {
              EXPECT_EQ(f.newflag, 1);
              EXPECT_EQ(f.attractorcount, 2);
              EXPECT_EQ(f.attractors[1].re, -1);
-             EXPECT_TRUE(m.checked(126));
+             EXPECT_TRUE(m.checked(cmd::NewtonSet));
              EXPECT_TRUE(m.enabled(cmd::NewtonOff));
              EXPECT_TRUE(m.enabled(cmd::Bioconvergence));
          }},
-        {"Newton Set cancelled", 126, "NewtonDialog", nullptr,
+        {"Newton Set cancelled", cmd::NewtonSet, "NewtonDialog", nullptr,
          [](const Figure& f, const FylexMenus& m) {
              EXPECT_EQ(f.newflag, 0);
-             EXPECT_FALSE(m.checked(126));
+             EXPECT_FALSE(m.checked(cmd::NewtonSet));
              EXPECT_FALSE(m.enabled(cmd::NewtonOff));
          }},
     };
@@ -161,8 +161,10 @@ TEST(DialogCommands, OpenTheirDialogAndApplyTheFollowUp) {
 }
 
 TEST(DialogCommands, EveryOrbitTrapItemSetsItsTrap) {
-    const std::pair<int, int> traps[] = {{120, 1}, {190, 2}, {192, 3}, {212, 4},
-                                         {262, 5}, {263, 6}, {264, 7}};
+    const std::pair<int, int> traps[] = {{cmd::EpsilonCross, 1},   {cmd::EpsilonInside, 2},
+                                         {cmd::EpsilonOutside, 3}, {cmd::TrapFourCircle, 4},
+                                         {cmd::TrapGlobe, 5},      {cmd::TrapRing, 6},
+                                         {cmd::TrapSquare, 7}};
     for (const auto& [id, trap] : traps) {
         TestWindow t;
         const Figure& f = t.w.session().fig;
@@ -173,11 +175,11 @@ TEST(DialogCommands, EveryOrbitTrapItemSetsItsTrap) {
         EXPECT_EQ(f.exclude, -1) << id;
         EXPECT_EQ(f.epsilon, 0.5) << id;
         EXPECT_TRUE(t.w.menus().checked(id)) << id;
-        EXPECT_FALSE(t.w.menus().checked(191)) << id;
+        EXPECT_FALSE(t.w.menus().checked(cmd::TrapsOff)) << id;
 
         // Cancel leaves the trap in force and the menu as it was.
         t.script({option({"1.5", "3"}, false)});
-        choose(t, id == 120 ? 190 : 120);
+        choose(t, id == cmd::EpsilonCross ? cmd::EpsilonInside : cmd::EpsilonCross);
         EXPECT_EQ(f.epflag, trap) << id;
         EXPECT_EQ(f.epsilon, 0.5) << id;
         EXPECT_TRUE(t.w.menus().checked(id)) << id;
@@ -306,7 +308,7 @@ TestWindow::Step parameters(std::vector<std::pair<ParamField, const char*>> text
 TEST(DialogCommands, ParametersOkayPlotsAtOnce) {
     TestWindow t;
     Session& s = t.w.session();
-    choose(t, 111);  // Julia: the picture depends on c
+    choose(t, cmd::Julia);  // Julia: the picture depends on c
     t.script({parameters({{ParamField::Cr, "-0.75"}, {ParamField::Ci, "0.11"}}, ParamsButton::Okay,
                          64)});
     choose(t, cmd::Parameters);

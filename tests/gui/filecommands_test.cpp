@@ -52,7 +52,7 @@ TestWindow::Step file(const char* name, int button = fb::Default) {
 void fourfigures(TestWindow& t) {
     Session& s = t.w.session();
     for (int k : {3, 2, 1, 0}) {
-        t.w.runcommand(176 + k);
+        t.w.runcommand(cmd::Figure1 + k);
         s.fig.iterations = static_cast<int16_t>(40 + 10 * k);
         s.fig.limitflag = static_cast<int16_t>(k);
     }
@@ -90,7 +90,7 @@ TEST_F(FileCommands, SaveThenLoadRoundTripsTheFiguresAndThePicture) {
 
     // Everything changes, then the file brings it back.
     for (int k : {1, 2, 3, 0}) {
-        t.w.runcommand(176 + k);
+        t.w.runcommand(cmd::Figure1 + k);
         s.fig.iterations = 999;
         s.fig.limitflag = 8;
     }
@@ -112,7 +112,7 @@ TEST_F(FileCommands, SaveThenLoadRoundTripsTheFiguresAndThePicture) {
     EXPECT_EQ(s.palettes.curpalette, kBitmapPalette);
     EXPECT_FALSE(s.changed);
     EXPECT_EQ(t.w.windowTitle(), "Fylex - ROUND.FY");
-    EXPECT_TRUE(t.w.menus().checked(116));  // limitflag 0 of figure 1 in the menu
+    EXPECT_TRUE(t.w.menus().checked(cmd::MapSum));  // limitflag 0 of figure 1 in the menu
 }
 
 TEST_F(FileCommands, SavePalettesAloneLeavesTheFiguresUnsaved) {
@@ -150,7 +150,7 @@ TEST_F(FileCommands, LoadWithoutItsBitmapStillShowsTheLoadedFigures) {
     t.script({file("NOBMP")});
     t.w.runcommand(cmd::Save);
     ASSERT_TRUE(QFile::remove("NOBMP.bmp"));
-    t.w.runcommand(118);  // Abs(Z)
+    t.w.runcommand(cmd::MapAbs);  // Abs(Z)
     s.changed = false;
 
     // The load fails on the missing bitmap (the dialog stays open and is cancelled),
@@ -160,8 +160,8 @@ TEST_F(FileCommands, LoadWithoutItsBitmapStillShowsTheLoadedFigures) {
     ASSERT_EQ(t.prompts.size(), 1u);
     EXPECT_EQ(t.prompts[0].caption.rfind("I/O Error", 0), 0u);
     EXPECT_EQ(s.fig.limitflag, 8);
-    EXPECT_TRUE(t.w.menus().checked(253));
-    EXPECT_FALSE(t.w.menus().checked(118));
+    EXPECT_TRUE(t.w.menus().checked(cmd::MapAbsSum));
+    EXPECT_FALSE(t.w.menus().checked(cmd::MapAbs));
 }
 
 TEST_F(FileCommands, SaveChangesYesSavesFirst) {
@@ -216,8 +216,8 @@ TEST_F(FileCommands, SaveChangesYesSavesFirst) {
 TEST_F(FileCommands, AutosaveWritesItsFileAndTheBackup) {
     TestWindow t;
     Session& s = t.w.session();
-    t.w.runcommand(141);  // Auto > Save
-    t.w.runcommand(142);  // Auto > Backup
+    t.w.runcommand(cmd::AutoSave);  // Auto > Save
+    t.w.runcommand(cmd::Backup);    // Auto > Backup
     ASSERT_NE(s.fig.autosaveflag, 0);
     ASSERT_NE(s.fig.backupflag, 0);
     s.fig.iterations = 33;

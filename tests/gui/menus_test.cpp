@@ -38,17 +38,18 @@ QStringList labels(const QList<QAction*>& actions) {
 TEST(Menus, StartStates) {
     TestWindow t;
     EXPECT_EQ(items(t.w, &FylexMenus::checked, true),
-              (std::set<int>{176, 109, 118, 191, 139, 137, 143, 144, 219, 260}));
+              (std::set<int>{cmd::Figure1, cmd::Mandelbrot0, cmd::MapAbs, cmd::TrapsOff,
+                             cmd::LevelCurveOff, cmd::LogHigh, cmd::Aspect, cmd::Warn, cmd::Alert,
+                             cmd::ExHandle}));
     // Greyed: the three of the start, and the commands still to come: printing and the
     // palette editor.
-    const std::set<int> tocome{103, 185, 213};
+    const std::set<int> tocome{cmd::PrintBitmap, cmd::PrintData, cmd::Palette};
     EXPECT_EQ(unavailable(), tocome);
-    std::set<int> greyed{108, 134, 243};
+    std::set<int> greyed{cmd::Continue, cmd::NewtonOff, cmd::Bioconvergence};
     greyed.insert(tocome.begin(), tocome.end());
     EXPECT_EQ(items(t.w, &FylexMenus::enabled, false), greyed);
     EXPECT_EQ(t.w.statusline().string(), kIdleString);
-    EXPECT_EQ(t.w.statusline().text(),
-              "<Shift-F1> Help, <Shift-F2> Load Function, <Ctrl-X> Exit");
+    EXPECT_EQ(t.w.statusline().text(), "<Shift-F1> Help, <Shift-F2> Load Function, <Ctrl-X> Exit");
 }
 
 TEST(Menus, LayoutOrderAndLabels) {
@@ -58,14 +59,14 @@ TEST(Menus, LayoutOrderAndLabels) {
               (QStringList{"&Project", "&Edit", "&Image", "&Type", "&Map", "&Flags",
                            "&Color Scaling", "&3D Scaling", "Auto", "&Help"}));
     EXPECT_EQ(labels(bar->actions()[0]->menu()->actions()),
-              (QStringList{"&New Plot", "-", "&Reset", "-", "&Zoom In/Out", "-",
-                           "Show &Picture", "&Continue Draw", "&Load Function/Palettes...",
-                           "Load Par File...", "&Save Function/Palettes...", "&Print Bitmap",
-                           "Print Function &Data", "-", "E&xit", "-", "&About Fylex"}));
-    EXPECT_EQ(labels(t.w.menus().popup(195)->actions()),
-              (QStringList{"Epsilon &Inside", "Epsilon &Outside", "Epsilon &Cross", "&Globe",
-                           "&Ring", "&Four Circle", "&Square", "Orbit Traps &Off",
-                           "&Display Even Only"}));
+              (QStringList{"&New Plot", "-", "&Reset", "-", "&Zoom In/Out", "-", "Show &Picture",
+                           "&Continue Draw", "&Load Function/Palettes...", "Load Par File...",
+                           "&Save Function/Palettes...", "&Print Bitmap", "Print Function &Data",
+                           "-", "E&xit", "-", "&About Fylex"}));
+    EXPECT_EQ(
+        labels(t.w.menus().popup(195)->actions()),
+        (QStringList{"Epsilon &Inside", "Epsilon &Outside", "Epsilon &Cross", "&Globe", "&Ring",
+                     "&Four Circle", "&Square", "Orbit Traps &Off", "&Display Even Only"}));
     EXPECT_EQ(labels(t.w.menus().popup(261)->actions()),
               (QStringList{"Aspect", "Save", "Backup", "Warn", "Alert", "ExHandle"}));
     // Every command of the table is in the menu exactly once.
@@ -74,13 +75,18 @@ TEST(Menus, LayoutOrderAndLabels) {
 
 TEST(Menus, StatusTexts) {
     TestWindow t;
-    struct Case { int id; bool popup; const char* text; };
+    struct Case {
+        int id;
+        bool popup;
+        const char* text;
+    };
     const Case cases[] = {
-        {100, false, "Generate function image"},
-        {105, false, "Zoom in/out using mouse to define limits"},
-        {251, false, ""},  // an item without a string
-        {252, false, ""},
-        {147, true, "New, Reset, Zoom, Show, New Function, Continue, Load, Save, Print, Exit, About"},
+        {cmd::NewPlot, false, "Generate function image"},
+        {cmd::Zoom, false, "Zoom in/out using mouse to define limits"},
+        {cmd::LinearMap5, false, ""},  // an item without a string
+        {cmd::IndexedLinear6, false, ""},
+        {147, true,
+         "New, Reset, Zoom, Show, New Function, Continue, Load, Save, Print, Exit, About"},
         {257, true, "Iteration + option"},
         {261, true, "Auto Housekeeping Menu"},
     };
@@ -91,18 +97,17 @@ TEST(Menus, StatusTexts) {
         EXPECT_EQ(t.w.statusline().text(), QString(c.text)) << c.id;
     }
     // A command that is still to come says so; one whose dialog exists does not.
-    t.w.menus().action(103)->hover();
-    EXPECT_EQ(t.w.statusline().text(),
-              "Print Bitmap -- printing not available yet");
-    t.w.menus().action(238)->hover();
+    t.w.menus().action(cmd::PrintBitmap)->hover();
+    EXPECT_EQ(t.w.statusline().text(), "Print Bitmap -- printing not available yet");
+    t.w.menus().action(cmd::LoadPar)->hover();
     EXPECT_EQ(t.w.statusline().text(), "Load a Fractint parameter definition");
-    t.w.menus().action(104)->hover();
+    t.w.menus().action(cmd::Parameters)->hover();
     EXPECT_EQ(t.w.statusline().text(), "Open dialog box to define new function");
 
     // Closing the menu brings back the key summary.
     QMenu* project = t.w.menus().popup(147);
     project->popup(QPoint(0, 0));
-    t.w.menus().action(100)->hover();
+    t.w.menus().action(cmd::NewPlot)->hover();
     EXPECT_EQ(t.w.statusline().text(), "Generate function image");
     project->hide();
     EXPECT_EQ(t.w.statusline().string(), kIdleString);
@@ -111,29 +116,29 @@ TEST(Menus, StatusTexts) {
 TEST(Menus, ChoosingTheTypeInForceDoesNothing) {
     TestWindow t;
     const Figure before = t.w.session().fig;
-    t.w.menus().action(109)->trigger();
+    t.w.menus().action(cmd::Mandelbrot0)->trigger();
     EXPECT_EQ(t.w.session().fig, before);
-    EXPECT_TRUE(t.w.menus().checked(109));
+    EXPECT_TRUE(t.w.menus().checked(cmd::Mandelbrot0));
 }
 
 TEST(Menus, JuliaTowerGreysSpin) {
     TestWindow t;
     Figure& f = t.w.session().fig;
-    t.w.menus().action(199)->trigger();
+    t.w.menus().action(cmd::Spin)->trigger();
     EXPECT_EQ(f.spinflag, 1);
-    EXPECT_TRUE(t.w.menus().checked(199));
+    EXPECT_TRUE(t.w.menus().checked(cmd::Spin));
 
-    t.w.menus().action(113)->trigger();
+    t.w.menus().action(cmd::JuliaTower)->trigger();
     EXPECT_EQ(f.julia, 13);
     EXPECT_EQ(f.spinflag, 0);
-    EXPECT_FALSE(t.w.menus().checked(199));
-    EXPECT_FALSE(t.w.menus().enabled(199));
-    EXPECT_TRUE(t.w.menus().checked(113));
-    EXPECT_FALSE(t.w.menus().checked(109));
+    EXPECT_FALSE(t.w.menus().checked(cmd::Spin));
+    EXPECT_FALSE(t.w.menus().enabled(cmd::Spin));
+    EXPECT_TRUE(t.w.menus().checked(cmd::JuliaTower));
+    EXPECT_FALSE(t.w.menus().checked(cmd::Mandelbrot0));
 
-    t.w.menus().action(111)->trigger();
+    t.w.menus().action(cmd::Julia)->trigger();
     EXPECT_EQ(f.julia, 11);
-    EXPECT_TRUE(t.w.menus().enabled(199));
+    EXPECT_TRUE(t.w.menus().enabled(cmd::Spin));
 }
 
 TEST(Menus, ConvergencePeriodCheckAndBioconvergence) {
@@ -142,31 +147,32 @@ TEST(Menus, ConvergencePeriodCheckAndBioconvergence) {
     FylexMenus& m = t.w.menus();
     f.convlimit = 0;
     f.boundflag = 1;
-    m.action(181)->trigger();  // Convergence
+    m.action(cmd::Convergence)->trigger();  // Convergence
     EXPECT_EQ(f.converge, 1);
     EXPECT_EQ(f.boundflag, 0);
     EXPECT_DOUBLE_EQ(f.convlimit, 0.0001);
-    EXPECT_TRUE(m.checked(181));
-    EXPECT_TRUE(m.enabled(243));
+    EXPECT_TRUE(m.checked(cmd::Convergence));
+    EXPECT_TRUE(m.enabled(cmd::Bioconvergence));
 
-    m.action(243)->trigger();  // Bioconvergence on
+    m.action(cmd::Bioconvergence)->trigger();  // Bioconvergence on
     EXPECT_EQ(f.bioflag, 2);
-    EXPECT_TRUE(m.checked(243));
+    EXPECT_TRUE(m.checked(cmd::Bioconvergence));
 
     f.boundflag = 1;
-    m.action(237)->trigger();  // Period Check replaces Convergence, leaves Boundary Scan
+    m.action(cmd::PeriodCheck)
+        ->trigger();  // Period Check replaces Convergence, leaves Boundary Scan
     EXPECT_EQ(f.converge, 2);
     EXPECT_EQ(f.boundflag, 1);
-    EXPECT_TRUE(m.checked(237));
-    EXPECT_FALSE(m.checked(181));
+    EXPECT_TRUE(m.checked(cmd::PeriodCheck));
+    EXPECT_FALSE(m.checked(cmd::Convergence));
     EXPECT_EQ(f.bioflag, 2);
 
-    m.action(237)->trigger();  // again: off, and Bioconvergence ends with it
+    m.action(cmd::PeriodCheck)->trigger();  // again: off, and Bioconvergence ends with it
     EXPECT_EQ(f.converge, 0);
     EXPECT_EQ(f.bioflag, 0);
-    EXPECT_FALSE(m.checked(237));
-    EXPECT_FALSE(m.checked(243));
-    EXPECT_FALSE(m.enabled(243));
+    EXPECT_FALSE(m.checked(cmd::PeriodCheck));
+    EXPECT_FALSE(m.checked(cmd::Bioconvergence));
+    EXPECT_FALSE(m.enabled(cmd::Bioconvergence));
 }
 
 TEST(Menus, FlagCrossEffects) {
@@ -174,48 +180,48 @@ TEST(Menus, FlagCrossEffects) {
     Figure& f = t.w.session().fig;
     FylexMenus& m = t.w.menus();
 
-    m.action(123)->trigger();  // Renormalize on
+    m.action(cmd::Renormalize)->trigger();  // Renormalize on
     EXPECT_EQ(f.qflag, 1);
     EXPECT_EQ(f.attractorcount, 2);
-    EXPECT_TRUE(m.enabled(243));
-    m.action(112)->trigger();  // Boundary Scan switches Renormalize off
+    EXPECT_TRUE(m.enabled(cmd::Bioconvergence));
+    m.action(cmd::BoundaryScan)->trigger();  // Boundary Scan switches Renormalize off
     EXPECT_EQ(f.boundflag, 1);
     EXPECT_EQ(f.qflag, 0);
-    EXPECT_FALSE(m.checked(123));
-    EXPECT_FALSE(m.enabled(243));
+    EXPECT_FALSE(m.checked(cmd::Renormalize));
+    EXPECT_FALSE(m.enabled(cmd::Bioconvergence));
 
     f.newflag = 1;
     f.converge = 1;
     f.epflag = 3;
     f.bioflag = 1;
-    m.action(198)->trigger();  // Default Function switches all of them off
+    m.action(cmd::DefaultFunction)->trigger();  // Default Function switches all of them off
     EXPECT_EQ(f.deffnflag, 1);
     EXPECT_EQ(f.boundflag + f.newflag + f.converge + f.epflag + f.bioflag + f.qflag, 0);
-    EXPECT_TRUE(m.checked(191));
-    EXPECT_FALSE(m.enabled(134));
+    EXPECT_TRUE(m.checked(cmd::TrapsOff));
+    EXPECT_FALSE(m.enabled(cmd::NewtonOff));
 
-    m.action(246)->trigger();  // symmetry greys Zoom
+    m.action(cmd::Horizontal)->trigger();  // symmetry greys Zoom
     EXPECT_EQ(f.symmetry, 1);
-    EXPECT_FALSE(m.enabled(105));
-    m.action(247)->trigger();
+    EXPECT_FALSE(m.enabled(cmd::Zoom));
+    m.action(cmd::Vertical)->trigger();
     EXPECT_EQ(f.symmetry, 2);
-    EXPECT_FALSE(m.checked(246));
-    m.action(247)->trigger();
+    EXPECT_FALSE(m.checked(cmd::Horizontal));
+    m.action(cmd::Vertical)->trigger();
     EXPECT_EQ(f.symmetry, 0);
-    EXPECT_TRUE(m.enabled(105));
+    EXPECT_TRUE(m.enabled(cmd::Zoom));
 
     f.continueflag = 1;
-    m.action(217)->trigger();  // Solid Guessing cannot continue the old scan
+    m.action(cmd::SolidGuessing)->trigger();  // Solid Guessing cannot continue the old scan
     EXPECT_EQ(f.solidflag, 1);
     EXPECT_EQ(f.continueflag, 0);
-    EXPECT_FALSE(m.enabled(108));
+    EXPECT_FALSE(m.enabled(cmd::Continue));
 
-    m.action(180)->trigger();
+    m.action(cmd::SwitchZParts)->trigger();
     EXPECT_EQ(f.switchflag, 1);
-    m.action(200)->trigger();
+    m.action(cmd::ZForC)->trigger();
     EXPECT_EQ(f.switchflag, 2);
-    EXPECT_FALSE(m.checked(180));
-    EXPECT_TRUE(m.checked(200));
+    EXPECT_FALSE(m.checked(cmd::SwitchZParts));
+    EXPECT_TRUE(m.checked(cmd::ZForC));
 }
 
 TEST(Menus, Decomposition) {
@@ -223,19 +229,19 @@ TEST(Menus, Decomposition) {
     Figure& f = t.w.session().fig;
     FylexMenus& m = t.w.menus();
     // Binary, External and back: preflag 0 -> 1 -> 3 -> 1 -> 0, with the item texts.
-    m.action(124)->trigger();
+    m.action(cmd::Binary)->trigger();
     EXPECT_EQ(f.preflag, 1);
-    EXPECT_EQ(m.action(205)->text(), "Ex&ternal");
-    m.action(205)->trigger();
+    EXPECT_EQ(m.action(cmd::External)->text(), "Ex&ternal");
+    m.action(cmd::External)->trigger();
     EXPECT_EQ(f.preflag, 3);
-    EXPECT_EQ(m.action(205)->text(), "In&ternal");
-    EXPECT_TRUE(m.checked(124));
-    m.action(124)->trigger();
+    EXPECT_EQ(m.action(cmd::External)->text(), "In&ternal");
+    EXPECT_TRUE(m.checked(cmd::Binary));
+    m.action(cmd::Binary)->trigger();
     EXPECT_EQ(f.preflag, 5);
-    EXPECT_FALSE(m.checked(124));
-    m.action(205)->trigger();
+    EXPECT_FALSE(m.checked(cmd::Binary));
+    m.action(cmd::External)->trigger();
     EXPECT_EQ(f.preflag, 0);
-    m.action(259)->trigger();
+    m.action(cmd::AngleOnly)->trigger();
     EXPECT_EQ(f.angleonly, 1);
 }
 
@@ -244,48 +250,54 @@ TEST(Menus, ColorScaling) {
     Figure& f = t.w.session().fig;
     FylexMenus& m = t.w.menus();
     f.multflag = 4;
-    m.action(255)->trigger();  // Iteration+ "Abs(Z-Real)+Abs(Z-Imag)"
+    m.action(cmd::AddAbsSum)->trigger();  // Iteration+ "Abs(Z-Real)+Abs(Z-Imag)"
     EXPECT_EQ(f.addflag, 9);
     EXPECT_EQ(f.multflag, 0);
-    EXPECT_TRUE(m.checked(255));
-    EXPECT_FALSE(m.checked(128));
+    EXPECT_TRUE(m.checked(cmd::AddAbsSum));
+    EXPECT_FALSE(m.checked(cmd::Iteration));
 
-    m.action(233)->trigger();  // Iteration* "(Z-Real+Z-Imag)/Abs(Z-Imag)"
+    m.action(cmd::MultSum)->trigger();  // Iteration* "(Z-Real+Z-Imag)/Abs(Z-Imag)"
     EXPECT_EQ(f.multflag, 1);
     EXPECT_EQ(f.addflag, 0);
-    EXPECT_FALSE(m.checked(255));
+    EXPECT_FALSE(m.checked(cmd::AddAbsSum));
 
-    m.action(250)->trigger();  // Angle: nothing else of the Escape menu stays checked
+    m.action(cmd::Angle)->trigger();  // Angle: nothing else of the Escape menu stays checked
     EXPECT_EQ(f.angleflag, 2);
     EXPECT_EQ(f.multflag, 0);
-    EXPECT_TRUE(m.checked(250));
-    EXPECT_FALSE(m.checked(128));
-    EXPECT_FALSE(m.checked(233));
+    EXPECT_TRUE(m.checked(cmd::Angle));
+    EXPECT_FALSE(m.checked(cmd::Iteration));
+    EXPECT_FALSE(m.checked(cmd::MultSum));
 
-    m.action(204)->trigger();  // Background clears the angle
+    m.action(cmd::Background)->trigger();  // Background clears the angle
     EXPECT_EQ(f.colorflag, 5);
     EXPECT_EQ(f.angleflag, 0);
-    EXPECT_TRUE(m.checked(204));
+    EXPECT_TRUE(m.checked(cmd::Background));
 
-    m.action(128)->trigger();
+    m.action(cmd::Iteration)->trigger();
     EXPECT_EQ(f.colorflag, 0);
-    EXPECT_TRUE(m.checked(128));
+    EXPECT_TRUE(m.checked(cmd::Iteration));
 
-    m.action(138)->trigger();  // 3D scaling Log Low
+    m.action(cmd::LogLow)->trigger();  // 3D scaling Log Low
     EXPECT_EQ(f.scale3d, 3);
-    EXPECT_TRUE(m.checked(138));
-    EXPECT_FALSE(m.checked(137));
+    EXPECT_TRUE(m.checked(cmd::LogLow));
+    EXPECT_FALSE(m.checked(cmd::LogHigh));
 }
 
 TEST(Menus, AutoToggles) {
     TestWindow t;
     Session& s = t.w.session();
     FylexMenus& m = t.w.menus();
-    struct Case { int id; std::function<int()> value; };
+    struct Case {
+        int id;
+        std::function<int()> value;
+    };
     const Case cases[] = {
-        {143, [&] { return int(s.fig.aspectflag); }}, {141, [&] { return int(s.fig.autosaveflag); }},
-        {142, [&] { return int(s.fig.backupflag); }}, {144, [&] { return int(s.fig.warnflag); }},
-        {219, [&] { return int(s.fig.alertflag); }},  {260, [&] { return int(s.exhandle); }},
+        {cmd::Aspect, [&] { return int(s.fig.aspectflag); }},
+        {cmd::AutoSave, [&] { return int(s.fig.autosaveflag); }},
+        {cmd::Backup, [&] { return int(s.fig.backupflag); }},
+        {cmd::Warn, [&] { return int(s.fig.warnflag); }},
+        {cmd::Alert, [&] { return int(s.fig.alertflag); }},
+        {cmd::ExHandle, [&] { return int(s.exhandle); }},
     };
     for (const Case& c : cases) {
         const int before = c.value();
@@ -299,19 +311,19 @@ TEST(Menus, FigureSwitchingSynchronisesTheMenu) {
     TestWindow t;
     Session& s = t.w.session();
     FylexMenus& m = t.w.menus();
-    m.action(253)->trigger();  // Map Abs(Z-Real)+Abs(Z-Imag) in figure 1
+    m.action(cmd::MapAbsSum)->trigger();  // Map Abs(Z-Real)+Abs(Z-Imag) in figure 1
     EXPECT_EQ(s.fig.limitflag, 8);
-    m.action(177)->trigger();  // figure 2 has its own Map
+    m.action(cmd::Figure2)->trigger();  // figure 2 has its own Map
     EXPECT_EQ(s.curfigure, 1);
-    EXPECT_TRUE(m.checked(177));
-    EXPECT_FALSE(m.checked(176));
+    EXPECT_TRUE(m.checked(cmd::Figure2));
+    EXPECT_FALSE(m.checked(cmd::Figure1));
     EXPECT_EQ(s.fig.limitflag, 2);
-    EXPECT_TRUE(m.checked(118));
-    EXPECT_FALSE(m.checked(253));
-    m.action(176)->trigger();
+    EXPECT_TRUE(m.checked(cmd::MapAbs));
+    EXPECT_FALSE(m.checked(cmd::MapAbsSum));
+    m.action(cmd::Figure1)->trigger();
     EXPECT_EQ(s.fig.limitflag, 8);
-    EXPECT_TRUE(m.checked(253));
-    EXPECT_FALSE(m.checked(118));
+    EXPECT_TRUE(m.checked(cmd::MapAbsSum));
+    EXPECT_FALSE(m.checked(cmd::MapAbs));
 }
 
 TEST(Menus, ResetAsksOnlyWithWarn) {
@@ -319,21 +331,21 @@ TEST(Menus, ResetAsksOnlyWithWarn) {
     Session& s = t.w.session();
     s.fig.iterations = 777;
     t.answer = MsgResult::Cancel;
-    t.w.runcommand(187);
+    t.w.runcommand(cmd::ResetFigure);
     ASSERT_EQ(t.prompts.size(), 1u);
     EXPECT_EQ(t.prompts[0].text, "Okay to reset this figure?");
     EXPECT_EQ(t.prompts[0].caption, "New Plot");
     EXPECT_EQ(s.fig.iterations, 777);
 
-    t.w.runcommand(144);  // Warn off
-    t.w.runcommand(187);
+    t.w.runcommand(cmd::Warn);  // Warn off
+    t.w.runcommand(cmd::ResetFigure);
     EXPECT_EQ(t.prompts.size(), 1u);
     EXPECT_NE(s.fig.iterations, 777);
 
     s.fig.warnflag = 1;
     s.fig.iterations = 777;
     t.answer = MsgResult::Ok;
-    t.w.runcommand(188);
+    t.w.runcommand(cmd::ResetAll);
     ASSERT_EQ(t.prompts.size(), 2u);
     EXPECT_EQ(t.prompts[1].text, "Okay to reset all figures?");
     EXPECT_NE(s.fig.iterations, 777);
@@ -344,14 +356,14 @@ TEST(Menus, HelpModeShowsTheTopicInsteadOfRunning) {
     TestWindow t;
     QMenu* project = t.w.menus().popup(147);
     project->popup(QPoint(0, 0));
-    project->setActiveAction(t.w.menus().action(100));
+    project->setActiveAction(t.w.menus().action(cmd::NewPlot));
     QTest::keyClick(project, Qt::Key_F1);
     EXPECT_FALSE(t.w.plotting());
     ASSERT_NE(t.w.help(), nullptr);
     EXPECT_EQ(t.w.help()->topic(), 608);
     EXPECT_TRUE(t.w.help()->source().endsWith("608.html"));
 
-    t.w.runcommand(206);  // the Help Index
+    t.w.runcommand(cmd::HelpIndex);  // the Help Index
     EXPECT_EQ(t.w.help()->topic(), 0);
     EXPECT_TRUE(t.w.help()->source().endsWith("index.html"));
 }
@@ -361,12 +373,12 @@ TEST(Menus, ExitAsksAboutChanges) {
     t.w.show();
     t.w.session().changed = true;
     t.answer = MsgResult::Cancel;
-    t.w.runcommand(106);
+    t.w.runcommand(cmd::Exit);
     ASSERT_EQ(t.prompts.size(), 1u);
     EXPECT_EQ(t.prompts[0].text, "This function has changed.\nDo you wish to save the changes?");
     EXPECT_TRUE(t.w.isVisible());
     t.answer = MsgResult::No;
-    t.w.runcommand(106);
+    t.w.runcommand(cmd::Exit);
     EXPECT_FALSE(t.w.isVisible());
 }
 

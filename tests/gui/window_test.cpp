@@ -65,7 +65,7 @@ TEST(Plot, StopKeyThenContinueFinishesThePicture) {
     EXPECT_TRUE(t.w.windowTitle().startsWith("Fylex - "));
     EXPECT_TRUE(t.w.windowTitle().endsWith("%"));
     // Commands cannot run meanwhile.
-    t.w.runcommand(176 + 1);
+    t.w.runcommand(cmd::Figure2);
     QTest::keyClick(&t.w.view(), Qt::Key_A);
     t.release();
     t.w.waitforplot();
@@ -93,8 +93,10 @@ TEST(Plot, ClickAndCloseStopAPlot) {
         t.w.show();
         t.holdplot();
         t.w.runcommand(cmd::NewPlot);
-        if (how == 0) QTest::mouseClick(&t.w.view(), Qt::LeftButton, {}, QPoint(10, 10));
-        else EXPECT_FALSE(t.w.close());  // Close during a plot only stops it
+        if (how == 0)
+            QTest::mouseClick(&t.w.view(), Qt::LeftButton, {}, QPoint(10, 10));
+        else
+            EXPECT_FALSE(t.w.close());  // Close during a plot only stops it
         t.release();
         t.w.waitforplot();
         EXPECT_EQ(t.w.session().fig.continueflag, 1) << how;
@@ -133,9 +135,9 @@ TEST(PaletteKeys, CycleAndChoose) {
 
     QTest::keyClick(&t.w.view(), Qt::Key_3);
     EXPECT_EQ(p.curpalette, 13);
-    EXPECT_EQ(t.w.display().colortable()[10],
-              qRgb(p.livepalette[13][0].red, p.livepalette[13][0].green,
-                   p.livepalette[13][0].blue));
+    EXPECT_EQ(
+        t.w.display().colortable()[10],
+        qRgb(p.livepalette[13][0].red, p.livepalette[13][0].green, p.livepalette[13][0].blue));
     QTest::keyClick(&t.w.view(), Qt::Key_3, Qt::KeypadModifier);  // the number pad is not
     EXPECT_EQ(p.curpalette, 13);
     QTest::keyClick(&t.w.view(), Qt::Key_F10);
@@ -186,7 +188,7 @@ TEST(LetterKeys, QuickParameterFile) {
     s.fig.limitflag = 2;
     QTest::keyClick(&t.w.view(), 'R');
     EXPECT_EQ(s.fig.iterations, 321);
-    EXPECT_TRUE(t.w.menus().checked(253));  // the menu follows the loaded figure
+    EXPECT_TRUE(t.w.menus().checked(cmd::MapAbsSum));  // the menu follows the loaded figure
     EXPECT_EQ(t.prompts.size(), 1u);
 }
 
@@ -199,8 +201,8 @@ TEST(LetterKeys, BackgroundFrame) {
     s.horizon[7] = 60;
     QTest::keyClick(&t.w.view(), 'B');
     const Image8& img = s.image;
-    EXPECT_EQ(img.byte(5, 0), 0);      // the top edge, in black
-    EXPECT_EQ(img.byte(0, 20), 0);     // the left edge
+    EXPECT_EQ(img.byte(5, 0), 0);   // the top edge, in black
+    EXPECT_EQ(img.byte(0, 20), 0);  // the left edge
     EXPECT_EQ(img.byte(s.horzx - 1, 20), 0);
     EXPECT_EQ(img.index(5, 20), 0);    // cleared above the horizon
     EXPECT_EQ(img.byte(7, 50), 0);     // the line down to the lower horizon
