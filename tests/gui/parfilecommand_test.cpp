@@ -139,9 +139,9 @@ TEST_F(ParFileCommand, IsEnabledAndListsTheEntriesWithTheirComments) {
 TEST_F(ParFileCommand, ConvertMakesTheEntryTheCurrentFigureReadyToPlot) {
     TestWindow t;
     Session& s = t.w.session();
-    s.fig.continueflag = 1;  // a plot could have been continued before
-    s.fig.symmetry = 1;      // and Zoom was greyed
-    t.w.runcommand(176);     // choosing the figure shown brings the menus in step
+    s.fig.continueflag = 1;        // a plot could have been continued before
+    s.fig.symmetry = 1;            // and Zoom was greyed
+    t.w.runcommand(cmd::Figure1);  // choosing the figure shown brings the menus in step
     s.changed = false;
 
     t.script({choose("Plain_Mandel")});
@@ -159,9 +159,9 @@ TEST_F(ParFileCommand, ConvertMakesTheEntryTheCurrentFigureReadyToPlot) {
     EXPECT_TRUE(s.changed);
     EXPECT_EQ(records(s), s.figures);  // packed into its slot
     // The menus follow the new figure.
-    EXPECT_TRUE(t.w.menus().checked(110));  // MandelbrotP
-    EXPECT_TRUE(t.w.menus().checked(237));  // Period Check
-    EXPECT_FALSE(t.w.menus().checked(246));
+    EXPECT_TRUE(t.w.menus().checked(cmd::MandelbrotP));
+    EXPECT_TRUE(t.w.menus().checked(cmd::PeriodCheck));
+    EXPECT_FALSE(t.w.menus().checked(cmd::Horizontal));
     EXPECT_TRUE(t.w.menus().enabled(cmd::Zoom));
     EXPECT_FALSE(t.w.menus().enabled(cmd::Continue));
     EXPECT_TRUE(t.w.menus().enabled(cmd::NewPlot));
