@@ -8,7 +8,6 @@ namespace {
 
 // Why a command cannot be used yet: its dialog or the code it needs is still to come.
 constexpr const char* kNoPrint = "printing not available yet";
-constexpr const char* kNoEditor = "palette editor not available yet";
 
 // clang-format off
 const std::vector<Command> kCommands = {
@@ -29,7 +28,7 @@ const std::vector<Command> kCommands = {
     // Edit
     {cmd::NewFormula, "&Formula/Type...", false, 693, nullptr, 0},
     {cmd::Parameters, "&Parameters...", false, 604, nullptr, 0},
-    {cmd::Palette, "Pale&tte...", false, 688, kNoEditor, 0},
+    {cmd::Palette, "Pale&tte...", false, 688, nullptr, 0},
     // Image
     {cmd::Figure1, "Figure &1", true, 670, nullptr, kChecked},
     {cmd::Figure2, "Figure &2", true, 671, nullptr, 0},

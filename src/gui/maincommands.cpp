@@ -52,6 +52,9 @@ void MainWindow::runcommand(int id) {
         case cmd::ShowPicture:
             showpicture();
             return;
+        case cmd::Palette:
+            openpaletteeditor();
+            return;
         case cmd::Load:
             loadcommand();
             return;
@@ -60,6 +63,7 @@ void MainWindow::runcommand(int id) {
             return;
         case cmd::LoadPar:
             parfilecommand();
+            editorfollow();  // the entry's colours may have gone into the palette shown
             return;
         case cmd::Exit:
             exitcommand();
@@ -83,6 +87,7 @@ void MainWindow::runcommand(int id) {
             break;
     }
     menusync(s, *menus_);
+    editorfollow();
 }
 
 MsgResult MainWindow::savechanges() {

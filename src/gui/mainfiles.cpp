@@ -145,6 +145,8 @@ void MainWindow::loadcommand() {
     updatecolors();
     menusync(s, *menus_);
     updatetitle();
+    // A function file, a bitmap's palette or a palette file may have brought new colours.
+    if (result == 1) editorreload();
 }
 
 bool MainWindow::savecommand() {

@@ -149,6 +149,7 @@ void MainWindow::buildwindow() {
     connect(view_, &ImageView::mousepressed, this, [this](QPoint p, Qt::MouseButton b) {
         if (tracker_->active()) tracker_->mousepressed(p, b);
         else if (plotting() && b == Qt::LeftButton) runner_->requeststop();
+        else if (b == Qt::LeftButton) editorpick(p);
     });
 
     autosavetimer_.setInterval(60 * 1000);
@@ -208,11 +209,20 @@ bool MainWindow::palettekeypress(QKeyEvent* event) {
     const bool used = p.palettekeyflag != 0;
     p.palettekeyflag = 0;
     if (failed) beep();
-    if (used) updatecolors();
+    if (used) {
+        updatecolors();
+        editorreload();
+    }
     return used;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Every key makes an open palette editor read the palette shown again, once the key
+    // has done its work (it may have cycled, switched or loaded a palette).
+    struct Reload {
+        MainWindow* w;
+        ~Reload() { w->editorreload(); }
+    } reload{this};
     if (tracker_->active()) {
         // The mode takes its own keys; the palette keys still work meanwhile.
         if (!tracker_->key(event->key(), event->text())) palettekeypress(event);

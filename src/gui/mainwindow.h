@@ -28,6 +28,7 @@ class FylexDialog;
 class FylexMenus;
 class HelpViewer;
 class ImageView;
+class PaletteEditorDialog;
 class PictureWindow;
 class PlotRunner;
 class StatusLine;
@@ -51,6 +52,8 @@ public:
     PlotRunner& runner() { return *runner_; }
     PictureWindow* picture() const;
     HelpViewer* help() const;
+    // The open palette editor, or nullptr.
+    PaletteEditorDialog* paletteeditor() const;
 
     // Runs a menu command by number, as choosing its item does.
     void runcommand(int id);
@@ -118,6 +121,15 @@ private:
     void formulacommand();
     void parameterscommand();
 
+    // maineditor.cpp
+    void openpaletteeditor();
+    // A left click on the image with the editor open: the pixel's entry is picked.
+    void editorpick(QPoint pos);
+    // A key or a file load: the editor reads the palette shown again.
+    void editorreload();
+    // After any other command: the editor follows colours that changed under it.
+    void editorfollow();
+
     // mainplot.cpp
     void startplot(bool fresh);
     void plotfinished(PlotOutcome outcome);
@@ -140,6 +152,7 @@ private:
     QTimer autosavetimer_;
     QPointer<PictureWindow> picture_;
     QPointer<HelpViewer> help_;
+    QPointer<PaletteEditorDialog> editor_;
     Prompter prompter_;
     DialogHook dialoghook_;
     Palettes plotpalettes_;

@@ -41,9 +41,8 @@ TEST(Menus, StartStates) {
               (std::set<int>{cmd::Figure1, cmd::Mandelbrot0, cmd::MapAbs, cmd::TrapsOff,
                              cmd::LevelCurveOff, cmd::LogHigh, cmd::Aspect, cmd::Warn, cmd::Alert,
                              cmd::ExHandle}));
-    // Greyed: the three of the start, and the commands still to come: printing and the
-    // palette editor.
-    const std::set<int> tocome{cmd::PrintBitmap, cmd::PrintData, cmd::Palette};
+    // Greyed: the three of the start, and the commands still to come: printing.
+    const std::set<int> tocome{cmd::PrintBitmap, cmd::PrintData};
     EXPECT_EQ(unavailable(), tocome);
     std::set<int> greyed{cmd::Continue, cmd::NewtonOff, cmd::Bioconvergence};
     greyed.insert(tocome.begin(), tocome.end());
