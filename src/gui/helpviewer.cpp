@@ -38,6 +38,21 @@ struct SharedPage {
 constexpr SharedPage kSharedPages[] = {
     {609, "loadsave"},  // Load Function/Palettes
     {610, "loadsave"},  // Save Function/Palettes
+    // The nine items of the Map menu.
+    {630, "map"},
+    {631, "map"},
+    {632, "map"},
+    {633, "map"},
+    {634, "map"},
+    {635, "map"},
+    {689, "map"},
+    {690, "map"},
+    {705, "map"},
+    // Figure 1 .. Figure 4 of the Image menu.
+    {670, "figures"},
+    {671, "figures"},
+    {672, "figures"},
+    {673, "figures"},
 };
 
 // The commands of the window frame (its system menu): Close, Size, Move, Maximize,

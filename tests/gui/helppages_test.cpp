@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -43,10 +44,29 @@ TEST(HelpPages, EveryTopicTheProgramAsksForHasAPageOfItsOwn) {
     EXPECT_TRUE(helppage(999).endsWith("/index.html"));
 }
 
+TEST(HelpPages, TheItemsOfOneMenuShareItsPage) {
+    struct Case {
+        std::vector<int> topics;
+        const char* page;
+    };
+    const Case cases[] = {
+        {{630, 631, 632, 633, 634, 635, 689, 690, 705}, "/map.html"},
+        {{670, 671, 672, 673}, "/figures.html"},
+        {{609, 610}, "/loadsave.html"},
+    };
+    for (const Case& c : cases)
+        for (int t : c.topics) EXPECT_TRUE(helppage(t).endsWith(c.page)) << t;
+}
+
 TEST(HelpPages, EveryLinkLeadsToAPageAndTheIndexListsEveryPage) {
     const QDir dir(helpfolder());
     const QStringList pages = dir.entryList({"*.html"}, QDir::Files);
-    ASSERT_GT(pages.size(), 70);
+    // Every page a topic leads to, the index and the formula reference are there (the
+    // topics share some pages, so there are fewer pages than topics).
+    QStringList needed{"index.html", "formula.html", "700.html"};
+    for (int t : helptopicsused()) needed << QFileInfo(helppage(t)).fileName();
+    for (const QString& p : needed) ASSERT_TRUE(pages.contains(p)) << p.toStdString();
+    ASSERT_GT(pages.size(), 60);
     static const QRegularExpression href("href=\"([^\"#]*)");
     for (const QString& p : pages) {
         const QString html = read(dir.filePath(p));

@@ -311,8 +311,10 @@ void ParFileDialog::loadtitles() {
             QString::fromLatin1(t.name.data(), static_cast<qsizetype>(t.name.size()));
         item->setText(0, name);
         item->setData(0, Qt::UserRole, name);
-        item->setText(
-            1, QString::fromLatin1(t.comment.data(), static_cast<qsizetype>(t.comment.size())));
+        const QString comment =
+            QString::fromLatin1(t.comment.data(), static_cast<qsizetype>(t.comment.size()));
+        item->setText(1, comment);
+        item->setToolTip(1, comment);  // a long comment is cut off in the list
     }
     settitlesmode(true);
     listedname_ = name_->text();
