@@ -166,6 +166,31 @@ TEST(PaletteEditor, CopyAndSpreadExcludeEachOtherAndCancelDisarms) {
     EXPECT_EQ(e.ed->state().armed, EditorArmed::None);
 }
 
+TEST(PaletteEditor, SwatchesCanBeChosenFromTheKeyboard) {
+    Editing e;
+    SwatchGrid* grid = e.ed->swatches();
+    // The arrows move the cursor without selecting; Space clicks the swatch under it.
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left})
+        QTest::keyClick(grid, k);
+    EXPECT_EQ(grid->current(), 27);
+    EXPECT_EQ(e.ed->state().editindex, 0);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(e.ed->state().editindex, 27);
+    // With Copy armed, Enter on another swatch copies to it.
+    e.clickbutton(ec::Copy);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(e.ed->state().editindex, 2);
+    EXPECT_EQ(e.stored()[2].rgb(), e.stored()[27].rgb());
+    EXPECT_TRUE(e.ed->isVisible());  // Enter on the swatches does not press Okay
+    // The cursor stops at the edges of the grid.
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->current(), 2);
+    QTest::keyClick(grid, Qt::Key_End);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->current(), 235);
+}
+
 TEST(PaletteEditor, ClickOnTheImageSelectsThatPixelsEntry) {
     Editing e;
     Session& s = e.s();

@@ -1,6 +1,7 @@
 #include "swatchgrid.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +27,7 @@ double unitfor(const QWidget* w) {
 SwatchGrid::SwatchGrid(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
     colours_.fill(qRgb(0, 0, 0), 256);
 }
 
@@ -36,8 +38,8 @@ void SwatchGrid::setcolours(const QVector<QRgb>& table) {
 }
 
 void SwatchGrid::setselected(int k) {
-    if (k == selected_) return;
-    selected_ = k;
+    if (k == selected_ && k == current_) return;
+    selected_ = current_ = k;
     update();
 }
 
@@ -82,6 +84,57 @@ void SwatchGrid::paintEvent(QPaintEvent*) {
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(r.adjusted(2, 2, -3, -3));
     }
+    if (hasFocus() && current_ >= 0 && current_ < kEditorEntries) {
+        // The keyboard cursor, in the focus colour of the style, just outside the swatch.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+        p.drawRect(swatchrect(current_).adjusted(-1, -1, 0, 0));
+    }
+}
+
+void SwatchGrid::keyPressEvent(QKeyEvent* event) {
+    int k = current_;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            k -= 1;
+            break;
+        case Qt::Key_Right:
+            k += 1;
+            break;
+        case Qt::Key_Up:
+            k -= 25;
+            break;
+        case Qt::Key_Down:
+            k += 25;
+            break;
+        case Qt::Key_Home:
+            k = 0;
+            break;
+        case Qt::Key_End:
+            k = kEditorEntries - 1;
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit clicked(current_);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    if (k >= 0 && k < kEditorEntries) {
+        current_ = k;
+        update();
+    }
+}
+
+void SwatchGrid::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void SwatchGrid::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void SwatchGrid::mousePressEvent(QMouseEvent* event) {

@@ -25,9 +25,11 @@ class SwatchGrid : public QWidget {
     // The colours of the display table (image byte b shows entry b); swatch k shows
     // entry k + 10, as the image does.
     void setcolours(const QVector<QRgb>& table);
-    // The swatch with the marker.
+    // The swatch with the marker. The keyboard cursor goes there too.
     void setselected(int k);
     int selected() const { return selected_; }
+    // The keyboard cursor: the arrow keys move it, Space or Enter clicks its swatch.
+    int current() const { return current_; }
 
     // The swatch under a point of the widget, -1 for none.
     int swatchat(QPointF pos) const;
@@ -47,10 +49,14 @@ class SwatchGrid : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QVector<QRgb> colours_;
     int selected_ = 0;
+    int current_ = 0;
 };
 
 // The large swatch: the selected entry's colour, with its number under it.
