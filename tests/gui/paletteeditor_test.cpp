@@ -116,6 +116,11 @@ TEST(PaletteEditor, ScrollBarChangesReachTheDisplayedColourTable) {
     EXPECT_EQ(qRgb(255, 55, e.stored()[40].blue), e.ed->largeswatch()->colour());
     // The image bytes never change: only the colour table does.
     EXPECT_EQ(e.t.w.display().snapshot(), e.s().image);
+    // The stored palette holds the edit: another palette and back shows it again.
+    QTest::keyClick(&e.t.w.view(), Qt::Key_F2);
+    EXPECT_NE(qRed(e.shown(40)), 255);
+    QTest::keyClick(&e.t.w.view(), Qt::Key_F1);
+    EXPECT_EQ(e.shown(40), qRgb(255, 55, e.stored()[40].blue));
 }
 
 TEST(PaletteEditor, SpreadBlendsBetweenTwoClickedSwatches) {
