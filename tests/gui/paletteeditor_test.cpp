@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -88,8 +89,13 @@ TEST(PaletteEditor, SwatchesScaleWithTheFont) {
     EXPECT_EQ(grid->swatchat(grid->swatchrect(235).center() + QPointF(grid->unit() * 12, 0)), -1);
     QFont big = grid->font();
     big.setPointSizeF(big.pointSizeF() * 2);
-    grid->setFont(big);
+    e.ed->setFont(big);
     EXPECT_GT(grid->sizeHint().width(), normal.width() * 3 / 2);
+    // The editor makes room for the larger swatches.
+    QCoreApplication::sendPostedEvents();
+    e.ed->layout()->activate();
+    EXPECT_GE(grid->width(), grid->sizeHint().width());
+    EXPECT_GE(e.ed->width(), grid->sizeHint().width());
     EXPECT_EQ(grid->swatchat(grid->swatchcentre(137)), 137);
 }
 

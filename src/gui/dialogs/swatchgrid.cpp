@@ -137,6 +137,12 @@ void SwatchGrid::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
+void SwatchGrid::changeEvent(QEvent* event) {
+    // A new font (or screen) means new sizes: the editor lays itself out again.
+    if (event->type() == QEvent::FontChange) updateGeometry();
+    QWidget::changeEvent(event);
+}
+
 void SwatchGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const int k = swatchat(event->position());
@@ -172,6 +178,11 @@ void LargeSwatch::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(QRect(0, side + 2, width(), height() - side - 2), Qt::AlignHCenter | Qt::AlignTop,
                tr("Entry %1").arg(entry_));
+}
+
+void LargeSwatch::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) updateGeometry();
+    QWidget::changeEvent(event);
 }
 
 QCursor editorcursor(EditorArmed armed) {

@@ -52,6 +52,7 @@ class SwatchGrid : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     QVector<QRgb> colours_;
@@ -72,6 +73,7 @@ class LargeSwatch : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     int side() const;  // of the square, in pixels
