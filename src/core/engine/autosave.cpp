@@ -17,3 +17,16 @@ bool autosavefigure(Session& s, PlotHost& host) {
 }
 
 }  // namespace fylex
+
+namespace fylex {
+
+void autosave3d(Session& s, PlotHost& host) {
+    if (s.fig.backupflag && !writebackup(s, host)) return;  // it has said why
+    if (!savefunction(s, kAutoplotFile)) {
+        host.beep();
+        host.messagebox("Problem with disk read/write.", "I/O Error", MsgButtons::Ok,
+                        MsgIcon::Warning);
+    }
+}
+
+}  // namespace fylex

@@ -9,6 +9,7 @@
 
 #include "engine/guess.h"
 #include "engine/parallel.h"
+#include "engine/plot3d.h"
 #include "engine/plotter.h"
 #include "formulas/steptable.h"
 #include "userformula/compiler.h"
@@ -256,15 +257,19 @@ bool prepareplot(Plotter& p) {
     const double zl = f.zlimit;
     const double it = f.iterations;
     p.potconst1 = it / std::log(zl * zl + 1.1);
-    p.potconst2 = it / std::log(it * it);
+    p.potconst2 = levelconstant(f.iterations);
     p.stopflag = false;
     p.rootsknown = p.rootspending = true;
 
     configuremath(p.m, f.code1, f.limit, f.si, f.arglimit, f.z3);
-    if (f.plot3d == 1 || f.plot3d == 2) return notavailable(p, "The 3D plot");
     if (f.code1 == 5) return notavailable(p, "The random fractal");
-    if (f.code1 == 4) return notavailable(p, "The sphere display");
-    if (f.rsteps <= 0 || f.isteps <= 0) return false;
+    if (f.code1 == 4 && f.plot3d != 1) return notavailable(p, "The sphere display");
+    if (f.rsteps <= 0 || f.isteps <= 0) {
+        // Only a file can hold such a size (the dialog's smallest is 60).
+        p.host.messagebox("The plot size is 0: choose a Size in the Parameters dialog.",
+                          "Nothing to plot", MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
 
     // Colour range.
     const int shown = s.palettes.curpalette;
@@ -304,6 +309,18 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     Figure& f = s.fig;
     if (!prepareplot(p)) return out;
     s.autocoords = false;  // taken by this plot
+
+    if (f.plot3d == 1) {
+        // The 3D plot does its own ending (continue point, alert, autosave).
+        const End3d end = render3d(p);
+        if (f.deffnflag) f.newflag = f.qflag = 0;
+        s.changed = true;
+        host.progress(1.0);
+        out.ran = true;
+        out.complete = end.complete;
+        out.row = end.row;
+        return out;
+    }
 
     const bool plain = f.code1 != 5 && f.code1 != 4;
     const bool guessing = f.solidflag == 1 && f.plot3d != 1 && plain;

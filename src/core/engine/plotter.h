@@ -18,6 +18,8 @@
 
 namespace fylex {
 
+struct Grid3d;
+
 // One of the figure's formula texts as the plot uses it: a built-in step (type number
 // 1..101), a compiled program, or nothing.
 struct FormulaSlot {
@@ -79,6 +81,10 @@ struct Plotter : StepContext {
     bool checkfaults = false;  // test the floating-point fault flags after every step
     bool alwayscheck = false;  // check every pixel's steps, not only those that faulted
     int lastfailedrefresh = 0;
+
+    // Set while a 3D plot runs: points are grid points of this grid (plot3d.h), mapped
+    // by map3d and tested by neighbour3d.
+    const Grid3d* grid3d = nullptr;
 };
 
 // Prepares a plot of the session's current figure (everything up to the scan).
@@ -106,6 +112,9 @@ struct ScanEnd {
 };
 ScanEnd columnscan(Plotter& p);
 int plotpoint(Plotter& p, int column, int row);
+// The count of one point (both passes of the two-pass types, floating-point faults
+// handled); check stopflag afterwards.
+int pointcount(Plotter& p, int column, int row);
 int iterate(Plotter& p, int column, int row);
 int neighbourtest(Plotter& p, int column, int row);
 int escapes(Plotter& p);

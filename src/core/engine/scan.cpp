@@ -5,6 +5,7 @@
 
 #include "engine/fpflags.h"
 #include "engine/plot.h"
+#include "engine/plot3d.h"
 #include "engine/plotter.h"
 #include "engine/traps.h"
 #include "formulas/steptable.h"
@@ -215,7 +216,8 @@ static int runpasses(Plotter& p, int column, int row) {
     const int passes = p.twopass ? 2 : 1;
     for (p.pass = 0; p.pass < passes; ++p.pass) {
         resetpixel(p);
-        mappixel(p, column, row);
+        if (p.grid3d) map3d(p, column, row);
+        else mappixel(p, column, row);
         if (f.code1 == 8 && p.pass == 1) {
             o.zreal = first.zreal;
             o.zimag = first.zimag;
@@ -297,24 +299,7 @@ static void restore(Plotter& p, const PixelSnapshot& k) {
     p.rootspending = k.rootspending;
 }
 
-int plotpoint(Plotter& p, int column, int row) {
-    const Figure& f = p.f;
-    OrbitState& o = p.o;
-    if (f.julia == 13) {
-        const double r = row;
-        o.creal = f.cr + f.cx * r / f.isteps;
-        o.cimag = f.ci + f.cy * r / f.isteps;
-        o.cjval = f.cj + f.cz * r / f.isteps;
-        o.ckval = f.ck + f.cw * r / f.isteps;
-    } else if (f.julia == 11) {
-        o.creal = f.cr;
-        o.cimag = f.ci;
-        o.cjval = f.cj;
-        o.ckval = f.ck;
-    }
-    pumpmessages(p);
-    if (p.stopflag) return 0;
-
+int pointcount(Plotter& p, int column, int row) {
     // Floating-point faults are rare: the pixel runs unchecked, and only when the
     // thread's fault flags came up is it computed again, checking every step.
     int count;
@@ -336,6 +321,31 @@ int plotpoint(Plotter& p, int column, int row) {
         count = runpasses(p, column, row);
     }
     p.pass = 0;
+    return count;
+}
+
+int plotpoint(Plotter& p, int column, int row) {
+    const Figure& f = p.f;
+    OrbitState& o = p.o;
+    if (f.julia == 13) {
+        const double r = row;
+        o.creal = f.cr + f.cx * r / f.isteps;
+        o.cimag = f.ci + f.cy * r / f.isteps;
+        o.cjval = f.cj + f.cz * r / f.isteps;
+        o.ckval = f.ck + f.cw * r / f.isteps;
+    } else if (f.julia == 11) {
+        o.creal = f.cr;
+        o.cimag = f.ci;
+        o.cjval = f.cj;
+        o.ckval = f.ck;
+    }
+    pumpmessages(p);
+    if (p.stopflag) return 0;
+    // A 3D background stops each column at the horizon of the relief in front of it.
+    if (f.plot3d == 2 && column >= 0 && column < kMaxImageWidth && p.s.horizon[column] <= row)
+        return 0;
+
+    const int count = pointcount(p, column, row);
     if (p.stopflag) return 0;
 
     // The count that the colouring uses.
@@ -430,7 +440,8 @@ int iterate(Plotter& p, int column, int row) {
                 const int r = historystep(p, count);
                 if (r != 0 || o.converged) return r;
             }
-            if (f.boundflag && count == f.iterations - 1 && neighbourtest(p, column, row) == 0) {
+            if (f.boundflag && count == f.iterations - 1 &&
+                (p.grid3d ? neighbour3d(p, column, row) : neighbourtest(p, column, row)) == 0) {
                 o.interior = true;
                 if (f.epflag == 3) o.trapped = false;
                 return 0;

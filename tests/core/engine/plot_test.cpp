@@ -223,7 +223,16 @@ TEST(Plot, UnbuiltFeaturesAreRefusedWithAMessage) {
         const char* what;
         void (*set)(Figure&);
     } cases[] = {
-        {"3D", [](Figure& f) { f.plot3d = 1; }},
+        {"random fractal", [](Figure& f) { f.code1 = 5; }},
+        {"random fractal in 3D", [](Figure& f) {
+             f.code1 = 5;
+             f.plot3d = 1;
+         }},
+        {"sphere", [](Figure& f) { f.code1 = 4; }},
+        {"sphere over a 3D background", [](Figure& f) {
+             f.code1 = 4;
+             f.plot3d = 2;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
