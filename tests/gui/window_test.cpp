@@ -211,6 +211,41 @@ TEST(LetterKeys, BackgroundFrame) {
     EXPECT_EQ(t.w.display().snapshot(), img);
 }
 
+TEST(LetterKeys, BackgroundFrameAfterARelief) {
+    TestWindow t;
+    Session& s = t.w.session();
+    s.fig.plot3d = 1;
+    s.fig.rsteps = static_cast<int16_t>(2 * s.horzx);  // the window is the whole image
+    s.fig.isteps = static_cast<int16_t>(2 * s.verty);
+    s.fig.iterations = 20;
+    s.fig.scale3d = 0;
+    s.fig.magnify = 10;
+    s.fig.rise = 5;
+    s.image.fill(0, 0, s.horzx, s.verty, 100);
+    t.plot(cmd::NewPlot);
+    ASSERT_EQ(s.fig.continueflag, 0);
+    EXPECT_EQ(t.w.display().snapshot(), s.image);
+    int h0 = s.horizon[0];
+    for (int x = 0; x < s.horzx; ++x) h0 = std::min<int>(h0, s.horizon[x]);
+    ASSERT_GT(h0, 1);
+    ASSERT_LT(h0, s.verty);
+    // The relief lies in the upper three quarters of the palette, over the old picture.
+    EXPECT_GE(s.image.index(s.horzx / 2, s.verty - 1), 59);
+
+    QTest::keyClick(&t.w.view(), 'B');
+    const Image8& img = s.image;
+    for (int x = 1; x < s.horzx - 1; ++x) {
+        EXPECT_EQ(img.byte(x, 0), 0) << x;  // the top edge
+        for (int y = 1; y < h0 - 1; ++y) ASSERT_EQ(img.index(x, y), 0) << x << "," << y;
+        // Each column has its line down to its own horizon, and the relief below it.
+        if (s.horizon[x] > h0 && s.horizon[x] < s.verty) {
+            EXPECT_EQ(img.byte(x, s.horizon[x] - 1), 0) << x;
+            EXPECT_GE(img.index(x, s.horizon[x]), 59) << x;
+        }
+    }
+    EXPECT_EQ(t.w.display().snapshot(), img);
+}
+
 TEST(ZoomModes, ZoomBoxKeepsItsShapeAndPlots) {
     TestWindow t;
     Session& s = t.w.session();

@@ -64,7 +64,8 @@ void horizonline(const HorizonView& v, HorizonArray& horizon, HorizonArray& hori
     const int quarter = v.numcolors / 4;
     const bool top = c == v.maxcolor;  // the inside colour: the last palette entry
 
-    if (y <= fr.sectbottom - 1) write(y, top ? v.numcolors - 1 : quarter + foldcolour(c, v.maxcolor));
+    if (y <= fr.sectbottom - 1)
+        write(y, top ? v.numcolors - 1 : quarter + foldcolour(c, v.maxcolor));
 
     // The span from just below the point down to the old horizon. The first point of a
     // column gets it only when the relief is magnified (a skirt to the sector's bottom).

@@ -19,11 +19,11 @@ using HorizonArray = std::array<int16_t, kMaxImageWidth>;
 // What horizonline needs besides the arrays and the image.
 struct HorizonView {
     Frame3d frame;
-    int H = 0;                // image height
-    int numcolors = 236;      // the display's colour count
-    int maxcolor = 176;       // the 3D colour range is 0 .. maxcolor
-    bool magnified = false;   // `magnify` is not 0: the first point of a column gets a skirt
-    bool owncolour = false;   // Newton or Renormalize: the span takes the point's colour
+    int H = 0;               // image height
+    int numcolors = 236;     // the display's colour count
+    int maxcolor = 176;      // the 3D colour range is 0 .. maxcolor
+    bool magnified = false;  // `magnify` is not 0: the first point of a column gets a skirt
+    bool owncolour = false;  // Newton or Renormalize: the span takes the point's colour
 };
 
 // Starts the horizon of the sector's columns: nothing drawn yet.

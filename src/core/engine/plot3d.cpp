@@ -9,11 +9,21 @@ namespace fylex {
 Frame3d frame3d(int sector, int W, int H, int rsteps, int isteps) {
     Frame3d fr;
     switch (sector) {
-        case 1: fr = {0, W / 2, 0, H / 2}; break;
-        case 2: fr = {W / 2, W, 0, H / 2}; break;
-        case 3: fr = {0, W / 2, H / 2, H}; break;
-        case 4: fr = {W / 2, W, H / 2, H}; break;
-        default: fr = {0, W, 0, H}; break;
+        case 1:
+            fr = {0, W / 2, 0, H / 2};
+            break;
+        case 2:
+            fr = {W / 2, W, 0, H / 2};
+            break;
+        case 3:
+            fr = {0, W / 2, H / 2, H};
+            break;
+        case 4:
+            fr = {W / 2, W, H / 2, H};
+            break;
+        default:
+            fr = {0, W, 0, H};
+            break;
     }
     const bool whole = sector < 1 || sector > 4;
     const int w = whole ? W : W / 2, h = whole ? H : H / 2;
@@ -75,7 +85,7 @@ int neighbour3d(Plotter& p, int x, int r) {
         double zreal, zimag, creal, cimag, mapvalue;
         bool squaresok;
         double zreal2, zimag2, zmod2;
-    } const saved{o.zreal,     o.zimag,       o.creal,      o.cimag,     o.mapvalue,
+    } const saved{o.zreal,       o.zimag,    o.creal,    o.cimag,  o.mapvalue,
                   p.m.squaresok, p.m.zreal2, p.m.zimag2, p.m.zmod2};
     const double pts[4][2] = {{g.re(x + 1, r + 1), g.im(x, r)},
                               {g.re(x - 1, r - 1), g.im(x, r)},

@@ -38,8 +38,10 @@ int colourcount(Plotter& p, int count) {
         if (count >= f.iterations || o.interior || o.converged) return o.trapiter;
         o.trapped = false;
     } else if (f.epflag == 3 && o.trapped) {
-        if (count >= f.iterations) o.trapped = false;
-        else return o.trapiter;
+        if (count >= f.iterations)
+            o.trapped = false;
+        else
+            return o.trapiter;
     }
     return count;
 }
@@ -94,13 +96,17 @@ double pointheight(Plotter& p, int n, int N, double K) {
     if (high) {
         ph = p.maxcolor - f.magnify * h;
         if (ph < 0) ph = 0;
-        if (f.colorflag == 1) p.potential = K * std::log(n1 * n1);
-        else if (f.colorflag == 3) p.potential = qterm();
+        if (f.colorflag == 1)
+            p.potential = K * std::log(n1 * n1);
+        else if (f.colorflag == 3)
+            p.potential = qterm();
     } else {
         ph = f.magnify * h;
         if (ph > p.maxcolor) ph = p.maxcolor;
-        if (f.colorflag == 1) p.potential = f.iterations - K * std::log(n1 * n1);
-        else if (f.colorflag == 3) p.potential = qterm();
+        if (f.colorflag == 1)
+            p.potential = f.iterations - K * std::log(n1 * n1);
+        else if (f.colorflag == 3)
+            p.potential = qterm();
         if (p.potential < 0) p.potential = 0;
     }
     return ph;

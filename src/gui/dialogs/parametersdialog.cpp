@@ -336,11 +336,6 @@ void ParametersDialog::build() {
     continue_ = new QPushButton("&Continue", this);
     help_ = new QPushButton("&Help", this);
     okay_->setDefault(true);
-    // The 3D plot and background are not built yet.
-    for (QPushButton* b : {plot3d_, back3d_}) {
-        b->setEnabled(false);
-        b->setToolTip("The 3D plot is not available yet");
-    }
 
     auto* grid = new QGridLayout;
     grid->addWidget(constants, 0, 0);

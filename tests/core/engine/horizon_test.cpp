@@ -168,8 +168,8 @@ TEST(FoldColour, IntoTheRange) {
         int maxcolor;
         long long want;
     };
-    const Case cases[] = {{0, 176, 0},     {175, 176, 175}, {-1, 176, 176}, {-175, 176, 2},
-                          {-176, 176, 0},  {-177, 176, 176}, {-5, 0, 0},    {-5, 1, 0}};
+    const Case cases[] = {{0, 176, 0},    {175, 176, 175},  {-1, 176, 176}, {-175, 176, 2},
+                          {-176, 176, 0}, {-177, 176, 176}, {-5, 0, 0},     {-5, 1, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(foldcolour(c.t, c.maxcolor), c.want) << c.t << " " << c.maxcolor;
 }

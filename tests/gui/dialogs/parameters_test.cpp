@@ -398,9 +398,9 @@ TEST_F(ParametersDialogTest, ResetContinueAndButtons) {
     EXPECT_EQ(d.field(PF::Ci)->text().toStdString(), cformat("%1.12lf", s.fig.ci));
     EXPECT_EQ(d.valuebox(2), QString::number(s.fig.iterations));
 
-    // The 3D plot is not available yet; Okay is the default button.
-    EXPECT_FALSE(d.button(PB::Plot3d)->isEnabled());
-    EXPECT_FALSE(d.button(PB::Back3d)->isEnabled());
+    // The 3D buttons can be pressed; Okay is the default button.
+    EXPECT_TRUE(d.button(PB::Plot3d)->isEnabled());
+    EXPECT_TRUE(d.button(PB::Back3d)->isEnabled());
     EXPECT_TRUE(d.button(PB::Okay)->isDefault());
 
     QSignalSpy help(&d, &FylexDialog::helprequested);
@@ -414,6 +414,23 @@ TEST_F(ParametersDialogTest, ResetContinueAndButtons) {
     EXPECT_EQ(d.result(), 1);
     EXPECT_EQ(d.paramsresult(), kParamsNothing);
     EXPECT_EQ(s.fig.ci, 0.5);
+}
+
+TEST_F(ParametersDialogTest, ThreeDButtonsClickedStartTheirPlots) {
+    struct Case {
+        PB button;
+        int plot3d;
+    };
+    for (const Case c : {Case{PB::Plot3d, 1}, Case{PB::Back3d, 2}}) {
+        s.fig.plot3d = 0;
+        s.fig.continueflag = 1;
+        ParametersDialog d(s);
+        QTest::mouseClick(d.button(c.button), Qt::LeftButton);
+        EXPECT_EQ(d.result(), 1);
+        EXPECT_EQ(d.paramsresult(), kParamsPlot);
+        EXPECT_EQ(s.fig.plot3d, c.plot3d);
+        EXPECT_EQ(s.fig.continueflag, 0);
+    }
 }
 
 }  // namespace
