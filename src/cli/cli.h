@@ -20,6 +20,9 @@ int runrender(const RenderOptions& o, const Console& console,
 // Lists the entries of a Fractint parameter file or converts one into a function file.
 int runimport(const ImportOptions& o, const Console& console);
 
+// Loads a function file with its bitmap and saves both under another name.
+int runresave(const ResaveOptions& o, const Console& console);
+
 // Parses the arguments after the program name and runs the command.
 int runcli(const std::vector<std::string>& args, const Console& console,
            const volatile std::sig_atomic_t* interrupt = nullptr);

@@ -25,6 +25,9 @@ const char* const kUsage =
     "      --palettes FILE.pl read the stored palettes from a palette file\n"
     "      --palette N        show the picture through palette N (0..20)\n"
     "      --continue         continue an interrupted plot instead of starting anew\n"
+    "      --over-bitmap      draw over the picture saved beside FILE.FY, as the window\n"
+    "                         does after Load (a 3D relief or background over what is\n"
+    "                         there); without it the plot starts from a cleared image\n"
     "      --threads N        plot on N threads (default: every core; the picture is\n"
     "                         the same on any number)\n"
     "      --quiet            print nothing but errors (and no progress line)\n"
@@ -38,6 +41,10 @@ const char* const kUsage =
     "      --quiet            print nothing but errors\n"
     "                         A formula file named by the entry is looked for beside\n"
     "                         the parameter file.\n"
+    "  resave FILE.FY -o OUT.FY\n"
+    "                         load a function file with its picture and save both again\n"
+    "                         as Save does (brings an older file to the current form)\n"
+    "      --quiet            print nothing but errors\n"
     "  --help                 show this text\n"
     "  --version              show the version\n"
     "\n"
@@ -144,6 +151,8 @@ ParsedArgs parserender(ArgCursor& c) {
             if (!parsesize(v, o.width, o.height)) return usageerror(sizeerror());
         } else if (a == "--continue") {
             o.resume = true;
+        } else if (a == "--over-bitmap") {
+            o.overbitmap = true;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else if (isoption(a)) {
@@ -196,6 +205,30 @@ ParsedArgs parseimport(ArgCursor& c) {
     return p;
 }
 
+ParsedArgs parseresave(ArgCursor& c) {
+    ResaveOptions o;
+    std::string error;
+    while (!c.done()) {
+        const std::string a = c.next();
+        if (a == "-o" || a == "--output") {
+            if (!c.value("--output", o.output, error)) return usageerror(error);
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else if (isoption(a)) {
+            return usageerror("unknown option '" + a + "'", true);
+        } else if (o.input.empty()) {
+            o.input = a;
+        } else {
+            return usageerror("more than one input file");
+        }
+    }
+    if (o.input.empty()) return usageerror("resave needs a function file", true);
+    if (o.output.empty()) return usageerror("resave needs -o OUT.FY", true);
+    ParsedArgs p;
+    p.command = std::move(o);
+    return p;
+}
+
 }  // namespace
 
 bool formatfromname(std::string_view path, ImageFormat& format) {
@@ -235,6 +268,7 @@ ParsedArgs parseargs(const std::vector<std::string>& args) {
     ArgCursor c(args, 1);
     if (cmd == "render") return parserender(c);
     if (cmd == "import") return parseimport(c);
+    if (cmd == "resave") return parseresave(c);
     return usageerror("unknown command '" + cmd + "'", true);
 }
 

@@ -39,11 +39,12 @@ struct RenderOptions {
     std::string palettefile;
     int width = kMaxImageWidth;
     int height = kMaxImageHeight;
-    int figure = 0;       // 1..4; 0: the file's current figure
-    int iterations = -1;  // -1: the figure's own limit
-    int palette = -1;     // -1: the palette the file brings
-    int threads = 0;      // 0: every core
-    bool resume = false;  // Continue Draw instead of New Plot
+    int figure = 0;           // 1..4; 0: the file's current figure
+    int iterations = -1;      // -1: the figure's own limit
+    int palette = -1;         // -1: the palette the file brings
+    int threads = 0;          // 0: every core
+    bool resume = false;      // Continue Draw instead of New Plot
+    bool overbitmap = false;  // draw over the file's picture instead of a cleared image
     bool quiet = false;
 
     // The picture files to write, in order: the output, then the --bmp bitmap.
@@ -60,10 +61,16 @@ struct ImportOptions {
     bool quiet = false;
 };
 
+struct ResaveOptions {
+    std::string input;
+    std::string output;
+    bool quiet = false;
+};
+
 struct ShowHelp {};
 struct ShowVersion {};
 
-using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ImportOptions>;
+using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ImportOptions, ResaveOptions>;
 
 // The outcome of parsing: the command, or a usage error (`error` not empty). With
 // `showusage` the help text belongs after the error.

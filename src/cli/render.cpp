@@ -46,6 +46,8 @@ bool preparesession(Session& s, const RenderOptions& o, const Console& console) 
             selectbitmappalette(s.palettes);
         }
         if (o.figure != 0) switchfigure(s, o.figure - 1);
+        // The window draws over the loaded picture; by default the plot starts afresh.
+        if (!o.overbitmap) s.image.fill(0, 0, s.horzx, s.verty, 0);
     }
     if (o.iterations >= 0) s.fig.iterations = static_cast<int16_t>(o.iterations);
     if (o.palette >= 0 && !showpalette(s.palettes, o.palette) &&
