@@ -214,9 +214,11 @@ TEST(LetterKeys, BackgroundFrame) {
 TEST(LetterKeys, BackgroundFrameAfterARelief) {
     TestWindow t;
     Session& s = t.w.session();
+    // A relief in the top right quarter, as large as the quarter.
     s.fig.plot3d = 1;
-    s.fig.rsteps = static_cast<int16_t>(2 * s.horzx);  // the window is the whole image
-    s.fig.isteps = static_cast<int16_t>(2 * s.verty);
+    s.fig.sector = 2;
+    s.fig.rsteps = static_cast<int16_t>(s.horzx / 2);
+    s.fig.isteps = static_cast<int16_t>(s.verty / 2);
     s.fig.iterations = 20;
     s.fig.scale3d = 0;
     s.fig.magnify = 10;
@@ -225,24 +227,29 @@ TEST(LetterKeys, BackgroundFrameAfterARelief) {
     t.plot(cmd::NewPlot);
     ASSERT_EQ(s.fig.continueflag, 0);
     EXPECT_EQ(t.w.display().snapshot(), s.image);
-    int h0 = s.horizon[0];
-    for (int x = 0; x < s.horzx; ++x) h0 = std::min<int>(h0, s.horizon[x]);
+    const Rect r = sectorarea(s);
+    ASSERT_EQ(r.x0, s.horzx / 2);
+    int h0 = s.horizon[r.x0];
+    for (int x = r.x0; x < r.x1; ++x) h0 = std::min<int>(h0, s.horizon[x]);
     ASSERT_GT(h0, 1);
-    ASSERT_LT(h0, s.verty);
-    // The relief lies in the upper three quarters of the palette, over the old picture.
-    EXPECT_GE(s.image.index(s.horzx / 2, s.verty - 1), 59);
+    ASSERT_LT(h0, r.y1);
+    // The relief lies in the upper three quarters of the palette, over the old picture,
+    // and only in its quarter.
+    EXPECT_GE(s.image.index((r.x0 + r.x1) / 2, r.y1 - r.y1 / 4 - 1), 59);
+    EXPECT_EQ(s.image.index(r.x0 - 1, 10), 100);
 
     QTest::keyClick(&t.w.view(), 'B');
     const Image8& img = s.image;
-    for (int x = 1; x < s.horzx - 1; ++x) {
+    for (int x = r.x0 + 1; x < r.x1 - 1; ++x) {
         EXPECT_EQ(img.byte(x, 0), 0) << x;  // the top edge
         for (int y = 1; y < h0 - 1; ++y) ASSERT_EQ(img.index(x, y), 0) << x << "," << y;
         // Each column has its line down to its own horizon, and the relief below it.
-        if (s.horizon[x] > h0 && s.horizon[x] < s.verty) {
+        if (s.horizon[x] > h0 && s.horizon[x] < r.y1) {
             EXPECT_EQ(img.byte(x, s.horizon[x] - 1), 0) << x;
             EXPECT_GE(img.index(x, s.horizon[x]), 59) << x;
         }
     }
+    EXPECT_EQ(img.index(r.x0 - 1, 10), 100);  // other quarters stay
     EXPECT_EQ(t.w.display().snapshot(), img);
 }
 

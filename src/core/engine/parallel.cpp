@@ -96,7 +96,9 @@ int plotthreads(const Session& s) {
 
 bool parallelsafe(const Plotter& p) {
     const Figure& f = p.f;
-    if (f.newflag || f.qflag || f.deffnflag || p.autocoords || f.plot3d != 0) return false;
+    // A 3D background ends its columns at the horizon, which the batches would take
+    // for a stop.
+    if (f.newflag || f.qflag || f.deffnflag || p.autocoords || f.plot3d == 2) return false;
     if (f.code1 == 2 || f.code1 == 9) return false;
     return safeslot(p.initslot) && safeslot(p.fun1slot) && safeslot(p.fun2slot) &&
            safeslot(p.bailslot) && safeslot(p.argslot);

@@ -1,10 +1,15 @@
 // The 3D relief plot: grid rows front to back, each point iterated, lifted to its height,
 // projected and drawn behind the floating horizon.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/colourmath.h"
 #include "engine/horizon.h"
+#include "engine/parallel.h"
 #include "engine/plot.h"
 #include "engine/plot3d.h"
 
@@ -112,6 +117,154 @@ double pointheight(Plotter& p, int n, int N, double K) {
     return ph;
 }
 
+// A host for the threads that compute heights: stop requests and messages go through;
+// the picture, progress and the autosave tick stay with the plot's own thread.
+class HeightHost : public PlotHost {
+  public:
+    explicit HeightHost(PlotHost& h) : h_(h) {}
+    bool stoprequested() override { return h_.stoprequested(); }
+    void showcolumns(const Image8&, int, int, int, int) override {}
+    void progress(double) override {}
+    MsgResult messagebox(const std::string& t, const std::string& c, MsgButtons b,
+                         MsgIcon i) override {
+        return h_.messagebox(t, c, b, i);
+    }
+    void beep() override { h_.beep(); }
+    bool autosavedue() override { return false; }
+    double clock() override { return h_.clock(); }
+
+  private:
+    PlotHost& h_;
+};
+
+// What a computed point hands to the drawing: its count and orbit state.
+struct Computed {
+    bool done = false;
+    int n = 0;
+    OrbitState o;
+    MathContext m;
+};
+
+// One prepared copy of the plot per thread, each on its own copy of the session.
+struct RowWorkers {
+    struct One {
+        std::unique_ptr<Session> session;
+        std::unique_ptr<HeightHost> host;
+        std::unique_ptr<Plotter> plotter;
+    };
+    std::vector<One> all;
+
+    bool empty() const { return all.empty(); }
+    void start(Plotter& p, int threads) {
+        all.resize(threads);
+        for (One& w : all) {
+            w.session = std::make_unique<Session>(p.s);
+            w.host = std::make_unique<HeightHost>(p.host);
+            w.plotter = std::make_unique<Plotter>(*w.session, *w.host);
+            prepareplot(*w.plotter);
+            w.plotter->grid3d = p.grid3d;
+        }
+    }
+    // Computes the points xs of grid row r into out (same order).
+    void compute(int r, const std::vector<int>& xs, std::vector<Computed>& out) {
+        out.assign(xs.size(), Computed{});
+        std::atomic<size_t> next{0};
+        auto work = [&](size_t id) {
+            Plotter& wp = *all[id].plotter;
+            for (size_t i = next++; i < xs.size(); i = next++) {
+                rowconstant(wp, r);
+                pumpmessages(wp);
+                if (wp.stopflag) return;
+                const int n = pointcount(wp, xs[i], r);
+                if (wp.stopflag) return;
+                out[i] = {true, n, wp.o, wp.m};
+            }
+        };
+        std::vector<std::thread> pool;
+        for (size_t id = 1; id < all.size(); ++id) pool.emplace_back(work, id);
+        work(0);
+        for (std::thread& t : pool) t.join();
+    }
+};
+
+// The drawing of the grid rows.
+struct Relief {
+    Plotter& p;
+    const View3d& view;
+    const Frame3d& fr;
+    const Grid3d& grid;
+    double half, wedgeslope, K;
+    HorizonView hv;
+
+    // Whether grid point (x, r) is drawn: its base position must lie in the sector (a
+    // point right of it ends the row) and outside the cut-off back corner.
+    enum class Where { Draw, Skip, EndRow };
+    Where where(int x, int r) const {
+        const double base = project3d(view, x, r, 0).X;
+        if (base >= fr.sectright) return Where::EndRow;
+        if (base < fr.sectleft) return Where::Skip;
+        if (r > half + wedgeslope * x) return Where::Skip;
+        return Where::Draw;
+    }
+
+    // Lifts, colours and draws a point whose count n has just been computed.
+    void draw(int x, int r, int n) {
+        Figure& f = p.f;
+        Session& s = p.s;
+        int N = colourcount(p, n);
+        if (p.o.interior) {
+            // Inside by the boundary scan: it stands as high as a slow escape.
+            n = 0;
+            N = f.iterations - 1;
+        }
+        p.colorcount = N;
+        const double h = pointheight(p, n, N, K);
+        const Point3d at = project3d(view, x, r, h);
+        colordispatch(p);
+        hv.owncolour = f.newflag || f.qflag;
+        horizonline(hv, s.horizon, s.horizoncolor, p.bits, at.X, at.Y, colour3d(p));
+    }
+
+    // Row r on this thread; a stop ends the row before the point it interrupted.
+    void row(int r) {
+        for (int x = 0; x < grid.gridcols; ++x) {
+            rowconstant(p, r);
+            pumpmessages(p);
+            if (p.stopflag) return;
+            const Where w = where(x, r);
+            if (w == Where::EndRow) return;
+            if (w == Where::Skip) continue;
+            const int n = pointcount(p, x, r);
+            if (p.stopflag) return;
+            draw(x, r, n);
+        }
+    }
+
+    // Row r with its heights computed by the workers, drawn in order here.
+    void row(int r, RowWorkers& workers) {
+        rowconstant(p, r);
+        pumpmessages(p);
+        if (p.stopflag) return;
+        std::vector<int> xs;
+        for (int x = 0; x < grid.gridcols; ++x) {
+            const Where w = where(x, r);
+            if (w == Where::EndRow) break;
+            if (w == Where::Draw) xs.push_back(x);
+        }
+        std::vector<Computed> done;
+        workers.compute(r, xs, done);
+        for (size_t i = 0; i < xs.size(); ++i) {
+            if (!done[i].done) {
+                p.stopflag = true;  // the points from here on were stopped
+                return;
+            }
+            p.o = done[i].o;
+            p.m = done[i].m;
+            draw(xs[i], r, done[i].n);
+        }
+    }
+};
+
 }  // namespace
 
 End3d render3d(Plotter& p) {
@@ -150,42 +303,27 @@ End3d render3d(Plotter& p) {
     const double half = 0.5 * grid.gridrows;
     const double wedgeslope = (grid.gridrows - half) / (0.6666667 * grid.gridcols);
 
-    HorizonView hv;
-    hv.frame = fr;
-    hv.H = H;
-    hv.numcolors = s.numcolors;
-    hv.maxcolor = p.maxcolor;
-    hv.magnified = f.magnify != 0;
+    Relief rel{p, view, fr, grid, half, wedgeslope, K, {}};
+    rel.hv.frame = fr;
+    rel.hv.H = H;
+    rel.hv.numcolors = s.numcolors;
+    rel.hv.maxcolor = p.maxcolor;
+    rel.hv.magnified = f.magnify != 0;
 
-    OrbitState& o = p.o;
+    // The heights of a row may be computed on several threads when no point depends on
+    // what an earlier one left behind (as for the 2D scans); the points are drawn in
+    // order on this thread, so the picture is the same.
+    const int threads = plotthreads(s);
+    RowWorkers workers;
+    if (threads > 1 && parallelsafe(p)) workers.start(p, threads);
+
     for (; r <= grid.gridrows && !p.stopflag; ++r) {
         // The autosave tick keeps the row before this one as the continue point.
         p.curcolumn = 50.0 * (r - 1) + 1.001;
-        for (int x = 0; x < grid.gridcols; ++x) {
-            rowconstant(p, r);
-            pumpmessages(p);
-            if (p.stopflag) break;
-            // Every later point of the row lies further right.
-            const double base = project3d(view, x, r, 0).X;
-            if (base >= fr.sectright) break;
-            if (base < fr.sectleft) continue;
-            if (r > half + wedgeslope * x) continue;
-
-            int n = pointcount(p, x, r);
-            if (p.stopflag) break;
-            int N = colourcount(p, n);
-            if (o.interior) {
-                // Inside by the boundary scan: it stands as high as a slow escape.
-                n = 0;
-                N = f.iterations - 1;
-            }
-            p.colorcount = N;
-            const double h = pointheight(p, n, N, K);
-            const Point3d at = project3d(view, x, r, h);
-            colordispatch(p);
-            hv.owncolour = f.newflag || f.qflag;
-            horizonline(hv, s.horizon, s.horizoncolor, p.bits, at.X, at.Y, colour3d(p));
-        }
+        if (workers.empty())
+            rel.row(r);
+        else
+            rel.row(r, workers);
         p.host.showcolumns(p.bits, 0, p.bits.width(), 0, p.bits.height());
         p.host.progress(std::min(1.0, (r + 1) / (grid.gridrows + 1)));
     }
@@ -201,8 +339,8 @@ End3d render3d(Plotter& p) {
         // Continue Draw starts again with the interrupted row.
         f.continueflag = 1;
         f.resumecol = 50.0 * (r - 1);
-        f.resumecr = o.creal;
-        f.resumeci = o.cimag;
+        f.resumecr = p.o.creal;
+        f.resumeci = p.o.cimag;
     }
     if (f.alertflag) p.host.beep();
     s.image = p.bits;

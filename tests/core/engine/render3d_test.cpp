@@ -95,16 +95,50 @@ TEST(Render3d, EveryScalingDrawsAndTheFlatCaseIsFlat) {
 }
 
 TEST(Render3d, SameBytesOnAnyThreadCount) {
-    Session one = reliefsession();
-    one.threads = 1;
-    HeadlessHost host;
-    plot(one, host);
-    for (int threads : {2, 4}) {
-        Session s = reliefsession();
-        s.threads = threads;
-        plot(s, host);
-        EXPECT_EQ(s.image, one.image) << threads;
-        EXPECT_EQ(s.horizon, one.horizon) << threads;
+    struct Case {
+        const char* what;
+        void (*set)(Figure&);
+    };
+    const Case cases[] = {
+        {"Mandelbrot", [](Figure&) {}},
+        {"Julia tower, Level colouring",
+         [](Figure& f) {
+             f.julia = 13;
+             f.cr = -0.75;
+             f.ci = 0.1;
+             f.cx = 0.3;
+             f.colorflag = 1;
+             f.scale3d = 1;
+         }},
+        {"boundary scan, continuous potential",
+         [](Figure& f) {
+             f.boundflag = 1;
+             f.colorflag = 3;
+             f.scale3d = 0;
+         }},
+        {"orbit trap inside",
+         [](Figure& f) {
+             f.epflag = 2;
+             f.epsilon = 0.05;
+             f.scale3d = 3;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session one = reliefsession();
+        c.set(one.fig);
+        one.threads = 1;
+        HeadlessHost host;
+        ASSERT_TRUE(plot(one, host).complete);
+        for (int threads : {2, 4}) {
+            Session s = reliefsession();
+            c.set(s.fig);
+            s.threads = threads;
+            ASSERT_TRUE(plot(s, host).complete);
+            EXPECT_EQ(s.image, one.image) << threads;
+            EXPECT_EQ(s.horizon, one.horizon) << threads;
+            EXPECT_EQ(s.horizoncolor, one.horizoncolor) << threads;
+        }
     }
 }
 
@@ -116,6 +150,7 @@ TEST(Render3d, ContinueDrawFinishesTheSamePicture) {
     for (long polls : {5L, 800L, 2500L}) {
         SCOPED_TRACE(polls);
         Session s = reliefsession();
+        s.threads = polls == 800 ? 2 : 1;
         HeadlessHost h;
         h.stopafter(polls);
         const PlotOutcome first = plot(s, h);
