@@ -295,5 +295,57 @@ TEST(Background3d, SameBytesOnAnyThreadCount) {
     EXPECT_EQ(four.image, one.image);
 }
 
+// The autosave at the end of a relief, in a scratch directory (the names are relative).
+class Autosave3d : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path());
+    }
+    void TearDown() override { std::filesystem::current_path(old_); }
+    testing::TempDir dir_;
+    std::filesystem::path old_;
+};
+
+TEST_F(Autosave3d, BackupFirstThenAutoplotUnlessTheBackupFailed) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        bool backup, blockbackup, blockautoplot;
+        bool wantautoplot, wantbackup;
+        const char* caption;  // of the one message, if any
+    };
+    const Case cases[] = {
+        {"both written", true, false, false, true, true, nullptr},
+        {"no backup asked", false, false, false, true, false, nullptr},
+        {"backup fails: no autoplot", true, true, false, false, false, "I/O Error: 1"},
+        {"autoplot fails", false, false, true, false, false, "I/O Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"autoplot.fy", "autoplot.bmp", "backup.fy", "backup.bmp"})
+            fs::remove_all(name);
+        if (c.blockbackup) fs::create_directory("backup.fy");
+        if (c.blockautoplot) fs::create_directory("autoplot.fy");
+        Session s = reliefsession();
+        s.fig.iterations = 10;
+        s.fig.autosaveflag = 1;
+        s.fig.backupflag = c.backup;
+        HeadlessHost h;
+        ASSERT_TRUE(plot(s, h).complete);
+        EXPECT_EQ(fs::is_regular_file("autoplot.fy"), c.wantautoplot);
+        EXPECT_EQ(fs::is_regular_file("backup.fy"), c.wantbackup);
+        if (c.caption == nullptr) {
+            EXPECT_TRUE(h.messages().empty());
+            EXPECT_EQ(h.beeps(), 0);
+        } else {
+            ASSERT_EQ(h.messages().size(), 1u);
+            EXPECT_EQ(h.messages()[0].text, "Problem with disk read/write.");
+            EXPECT_EQ(h.messages()[0].caption, c.caption);
+            EXPECT_EQ(h.beeps(), 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fylex
