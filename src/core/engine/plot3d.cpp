@@ -36,9 +36,7 @@ Frame3d frame3d(int sector, int W, int H, int rsteps, int isteps) {
     return fr;
 }
 
-View3d view3d(int originx, int originy) {
-    // The angles are fixed: a view from the front, 30 degrees to the side and 60 above.
-    const double a = 0.5235987755982988, b = 1.0471975511965976, c = 0.0;
+View3d view3d(double a, double b, double c, int originx, int originy) {
     View3d v;
     v.sina = std::sin(a);
     v.cosa = std::cos(a);
@@ -49,6 +47,11 @@ View3d view3d(int originx, int originy) {
     v.originx = originx;
     v.originy = originy;
     return v;
+}
+
+View3d view3d(int originx, int originy) {
+    // From the front, 30 degrees to the side and 60 degrees above.
+    return view3d(0.5235987755982988, 1.0471975511965976, 0.0, originx, originy);
 }
 
 Point3d project3d(const View3d& v, double x, double r, double h) {

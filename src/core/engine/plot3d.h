@@ -25,7 +25,10 @@ struct View3d {
     double sina = 0, cosa = 1, sinb = 0, cosb = 1, sinc = 0, cosc = 1;
     int originx = 0, originy = 0;
 };
-// The 3D plot's angles: a = pi/6, b = pi/3, c = 0.
+// A view from the angles a (turn about the vertical), b (tilt) and c (turn of the
+// picture) and the origin.
+View3d view3d(double a, double b, double c, int originx, int originy);
+// The 3D plot's view: a = pi/6, b = pi/3, c = 0.
 View3d view3d(int originx, int originy);
 
 // The projected position of grid point (x, r) at height h.

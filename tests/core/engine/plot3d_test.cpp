@@ -51,6 +51,12 @@ TEST(View3d, LibrarySinesOfTheGivenAngles) {
     EXPECT_EQ(v.sinb, 0.8660254037844386);
     EXPECT_EQ(v.sinc, 0.0);
     EXPECT_EQ(v.cosc, 1.0);
+    // Other angles, as the sphere display uses them: 45 and 20 degrees.
+    const View3d w = view3d(0.7853981633974483, 0.3490658503988659, 0, 3, 4);
+    EXPECT_EQ(w.sina, std::sin(0.7853981633974483));
+    EXPECT_EQ(w.cosb, std::cos(0.3490658503988659));
+    EXPECT_EQ(w.originx, 3);
+    EXPECT_EQ(w.originy, 4);
 }
 
 TEST(Project3d, ColumnsRightRowsUpHeightsStraightUp) {

@@ -178,6 +178,34 @@ TEST(Render3d, StopInTheLastRowCountsAsComplete) {
     EXPECT_EQ(s.fig.continueflag, 0);
 }
 
+TEST(Render3d, OneOrNoIterationsGiveAFiniteLevel) {
+    // iterations / ln(iterations^2) has no value at 0 and 1 iterations; the Level
+    // colouring of such a relief still stays inside the palette.
+    for (int it : {0, 1}) {
+        for (int scale = 0; scale < 4; ++scale) {
+            SCOPED_TRACE(it * 10 + scale);
+            Session s = reliefsession();
+            s.fig.iterations = static_cast<int16_t>(it);
+            s.fig.colorflag = 1;
+            s.fig.scale3d = static_cast<int16_t>(scale);
+            s.fig.rise = 30;
+            s.image.fill(0, 0, 160, 120, 3);
+            HeadlessHost h;
+            ASSERT_TRUE(plot(s, h).complete);
+            int drawn = 0;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 160; ++x) {
+                    const int k = s.image.index(x, y);
+                    if (k == 3) continue;
+                    ++drawn;
+                    ASSERT_GE(k, 59);
+                    ASSERT_LE(k, 235);
+                }
+            EXPECT_GT(drawn, 0);
+        }
+    }
+}
+
 TEST(Render3d, SizeZeroIsRefused) {
     Session s = reliefsession();
     s.fig.rsteps = 0;
