@@ -206,6 +206,42 @@ TEST(Render3d, OneOrNoIterationsGiveAFiniteLevel) {
     }
 }
 
+TEST(Render3d, BoundaryScanInteriorStandsLikeTheInside) {
+    // A plane inside the main cardioid: no point escapes. With the boundary scan every
+    // point is classed interior, so it counts 0 with colour count iterations - 1, whose
+    // Log height is 0 (counted as an escape at 0 it would stand at 5 ln 20): the same
+    // flat inside as a plot without the scan and no rise.
+    auto inside = [](Session& s) {
+        Figure& f = s.fig;
+        f.rmin = -0.3;
+        f.imax = 0.2;
+        f.rtl = 0.1;
+        f.itl = 0.2;
+        f.rmax = 0.1;
+        f.imin = -0.2;
+        f.iterations = 20;
+        f.scale3d = 3;
+        f.magnify = 5;
+        f.rise = 0;
+    };
+    Session bound = reliefsession();
+    inside(bound);
+    bound.fig.boundflag = 1;
+    bound.fig.rise = 40;  // not used: no point counts as never escaping
+    Session plain = reliefsession();
+    inside(plain);
+    HeadlessHost h;
+    ASSERT_TRUE(plot(bound, h).complete);
+    ASSERT_TRUE(plot(plain, h).complete);
+    EXPECT_EQ(bound.horizon, plain.horizon);  // the same heights (the colours differ)
+    // Any other height shows in the horizon.
+    Session risen = reliefsession();
+    inside(risen);
+    risen.fig.rise = 3;
+    ASSERT_TRUE(plot(risen, h).complete);
+    EXPECT_NE(risen.horizon, plain.horizon);
+}
+
 TEST(Render3d, SizeZeroIsRefused) {
     Session s = reliefsession();
     s.fig.rsteps = 0;
