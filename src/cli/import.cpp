@@ -47,6 +47,10 @@ int runimport(const ImportOptions& o, const Console& console) {
             printerror(console, parmessage(st));
             return kExitFailure;
         }
+        if (titles.empty()) {
+            printerror(console, "'" + o.parfile + "' holds no parameter entries");
+            return kExitFailure;
+        }
         for (const std::string& t : titles) std::fprintf(console.out, "%s\n", t.c_str());
         return kExitOk;
     }

@@ -21,7 +21,7 @@ const char* const kUsage =
     "      --bmp OUT.bmp      also write the picture as a bitmap\n"
     "      --size WxH         image size, at most 1024x768 (default 1024x768)\n"
     "      --figure N         plot figure N (1..4) of the file\n"
-    "      --iterations N     override the iteration limit\n"
+    "      --iterations N     override the iteration limit (1..32767)\n"
     "      --palettes FILE.pl read the stored palettes from a palette file\n"
     "      --palette N        show the picture through palette N (0..20)\n"
     "      --continue         continue an interrupted plot instead of starting anew\n"
@@ -126,7 +126,7 @@ ParsedArgs parserender(ArgCursor& c) {
         int RenderOptions::*field;
     };
     static constexpr Range kRanges[] = {{"--figure", 1, 4, &RenderOptions::figure},
-                                        {"--iterations", 0, 32767, &RenderOptions::iterations},
+                                        {"--iterations", 1, 32767, &RenderOptions::iterations},
                                         {"--palette", 0, 20, &RenderOptions::palette},
                                         {"--threads", 1, 64, &RenderOptions::threads}};
     std::string error, v;
@@ -170,6 +170,8 @@ ParsedArgs parserender(ArgCursor& c) {
             return usageerror("more than one input file");
         }
     }
+    if (o.figure != 0 && o.input.empty())
+        return usageerror("--figure needs a function file: the start-up figure has only one");
     ParsedArgs p;
     p.command = std::move(o);
     return p;

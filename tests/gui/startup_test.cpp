@@ -1,13 +1,17 @@
 // Start-up: the built-in figure, or the command-line file, or "title.fy".
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 #include "commands.h"
 #include "displayimage.h"
-#include "imageview.h"
 #include "guitest.h"
+#include "imageview.h"
 #include "menubar.h"
 
 namespace fylex {
@@ -71,6 +75,27 @@ TEST(Startup, LoadsTheNamedFileOrTitleFile) {
         EXPECT_EQ(s.palettes.curpalette, 10);
         EXPECT_FALSE(s.changed);
     }
+}
+
+TEST(Startup, PipesInPlaceOfTheTitleFilesAreSkipped) {
+    // Reading a pipe would wait for a writer that never comes; the window must appear
+    // with the built-in figure instead. The alarm ends a test that hangs.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ASSERT_EQ(::mkfifo("title.fy", 0600), 0);
+    ASSERT_EQ(::mkfifo("title.pl", 0600), 0);
+    ::alarm(30);
+    {
+        MainWindow w("");
+        const Session& s = w.session();
+        EXPECT_EQ(w.windowTitle(), "Fylex");
+        EXPECT_EQ(s.fig.iterations, 100);
+        EXPECT_EQ(s.palettes.curpalette, 0);
+    }
+    ::alarm(0);
+    QDir::setCurrent(old);
 }
 
 }  // namespace

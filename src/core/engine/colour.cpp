@@ -158,7 +158,11 @@ void colorscale(Plotter& p) {
                 splitstep(p, c);
                 p.color = toint(itrunc(c) % M);
             } else {
-                p.color = f.gradflag ? toint(static_cast<long long>(N) * M / f.iterations) : N % M;
+                // A limit of 0 cannot come from the dialogs, but a figure may bring one:
+                // every pixel then has count 0.
+                p.color = !f.gradflag         ? N % M
+                          : f.iterations <= 0 ? 0
+                                              : toint(static_cast<long long>(N) * M / f.iterations);
             }
             return;
         }

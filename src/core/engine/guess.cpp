@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "engine/plot.h"
+#include "engine/resumepoint.h"
 
 namespace fylex {
 namespace {
@@ -161,7 +162,7 @@ ScanEnd solidguess(Plotter& p) {
     prepareguess(p);
     int x = 0, y0 = 0;
     if (p.continued) {
-        x = std::max(0, static_cast<int>(f.resumecol));
+        x = resumestrip(f.resumecol, f.rsteps);
         y0 = std::max(0, static_cast<int>(f.resumex));
     }
     int y = 0;

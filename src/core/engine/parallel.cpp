@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/guess.h"
+#include "engine/resumepoint.h"
 #include "engine/typecode.h"
 
 namespace fylex {
@@ -185,7 +186,7 @@ ScanEnd parallelsolidguess(Plotter& p, int threads) {
     prepareguess(p);
     int first = 0, firsty = 0;
     if (p.continued) {
-        first = std::max(0, static_cast<int>(f.resumecol));
+        first = resumestrip(f.resumecol, f.rsteps);
         firsty = std::max(0, static_cast<int>(f.resumex));
     }
     // Strips start every 16 columns; with vertical symmetry the mirrors finish the plot.

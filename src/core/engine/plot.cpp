@@ -11,6 +11,7 @@
 #include "engine/parallel.h"
 #include "engine/plot3d.h"
 #include "engine/plotter.h"
+#include "engine/resumepoint.h"
 #include "formulas/steptable.h"
 #include "userformula/compiler.h"
 
@@ -281,10 +282,10 @@ bool prepareplot(Plotter& p) {
 
     // Continue point.
     p.leftedge = plotleft(s);
-    if (f.continueflag) {
+    if (f.continueflag && resumable(f.resumecol, f.rsteps)) {
         p.o.creal = f.resumecr;
         p.o.cimag = f.resumeci;
-        p.startcol = std::max(0, static_cast<int>(f.resumecol));
+        p.startcol = resumecolumn(f.resumecol, f.rsteps);
         p.screenx = std::max(0, static_cast<int>(f.resumex));
         p.continued = true;
     } else {

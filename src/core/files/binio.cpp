@@ -64,11 +64,39 @@ uint32_t getu32(std::span<const uint8_t> b, size_t off) {
            (uint32_t{b[off + 3]} << 24);
 }
 
-std::optional<std::vector<uint8_t>> readfile(const fs::path& file, size_t limit) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+namespace {
+
+std::string kindof(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return "is a directory";
+    if (S_ISFIFO(st.st_mode)) return "is a pipe, not a regular file";
+    return "is not a regular file";
+}
+
+}  // namespace
+
+std::string notregular(int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) return std::strerror(errno);
+    return kindof(st);
+}
+
+std::string notafile(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::strerror(errno);
+    return kindof(st);
+}
+
+std::optional<std::vector<uint8_t>> readfile(const fs::path& file, size_t limit, std::string* why) {
+    // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (why) *why = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (const std::string bad = notregular(fd); !bad.empty() || ::fstat(fd, &st) != 0) {
+        if (why) *why = bad.empty() ? std::string(std::strerror(errno)) : bad;
         ::close(fd);
         return std::nullopt;
     }
@@ -99,25 +127,67 @@ bool writeall(int fd, std::span<const uint8_t> b) {
     while (done < b.size()) {
         const ssize_t n = ::write(fd, b.data() + done, b.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
         done += static_cast<size_t>(n);
     }
     return true;
 }
 
-// Creates a new, empty file with a name of its own beside the target. The permission
-// bits are those of a plainly created file (the umask applies).
+// The file that a save of `target` replaces: the target itself, or, when it is a
+// symbolic link, the file at the end of the chain of links (which need not exist yet).
+bool followlinks(const fs::path& target, fs::path& real, std::string& why) {
+    real = target;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(real.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(real, ec);
+        if (ec) {
+            why = ec.message();
+            return false;
+        }
+        real = link.is_absolute() ? link : real.parent_path() / link;
+    }
+    why = std::strerror(ELOOP);
+    return false;
+}
+
+// Removes the new files that an interrupted save of `target` left beside it: the prefix
+// followed by nothing but digits.
+void removestale(const fs::path& target) {
+    const std::string prefix = temporaryprefix(target);
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec) return;
+    for (const fs::directory_entry& e : it) {
+        const std::string name = e.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        std::error_code rec;
+        if (e.is_regular_file(rec)) fs::remove(e.path(), rec);
+    }
+}
+
+// Creates a new, empty file with a name of its own beside the target, with the permission
+// bits of the file it replaces (a new target gets those of a plainly created file).
 int createbeside(const fs::path& target, fs::path& made) {
     std::random_device rd;
-    std::string stem(1, '.');
-    stem += target.filename().string();
-    stem += ".tmp-";
+    const std::string stem = temporaryprefix(target);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
     for (int attempt = 0; attempt < 64; ++attempt) {
         const fs::path candidate =
             target.parent_path() / (stem + std::to_string(rd() % 1000000000u));
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             made = candidate;
+            if (replacing) (void)::fchmod(fd, old.st_mode & 07777);
             return fd;
         }
         if (errno != EEXIST) return -1;
@@ -125,53 +195,119 @@ int createbeside(const fs::path& target, fs::path& made) {
     return -1;
 }
 
-}  // namespace
+void syncfolder(const fs::path& file) {
+    const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
 
-WriteResult writeatomically(const fs::path& target, std::span<const FileSegment> segments,
-                            std::string_view createcode) {
-    WriteResult r;
+// One file on its way: its final place and the new file written beside it.
+struct Pending {
+    fs::path real;
     fs::path temp;
-    const int fd = createbeside(target, temp);
-    if (fd < 0) {
-        r.createfailed = true;
-        r.code = createcode;
-        r.detail = "cannot create a file in the folder of " + target.string() + ": " +
-                   std::strerror(errno);
-        return r;
+};
+
+void removeall(const std::vector<Pending>& pending) {
+    for (const Pending& p : pending) {
+        std::error_code ec;
+        if (!p.temp.empty()) fs::remove(p.temp, ec);
     }
-    auto fail = [&](std::string_view code, const std::string& what) {
-        const int err = errno;
+}
+
+// Writes one file completely beside its target. On failure fills `r` and returns false;
+// the new file is already removed then.
+bool stagefile(const FileToWrite& f, Pending& out, WriteResult& r) {
+    std::string why;
+    auto fail = [&](std::string_view code, const std::string& what, bool create) {
+        r.code = code;
+        r.createfailed = create;
+        r.detail = what + " " + f.target.string() + ": " + why;
+        return false;
+    };
+    if (!followlinks(f.target, out.real, why)) return fail(f.createcode, "cannot follow", true);
+    struct stat st {};
+    if (::stat(out.real.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = kindof(st);
+        return fail(f.createcode, "cannot replace", true);
+    }
+    removestale(out.real);
+    const int fd = createbeside(out.real, out.temp);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return fail(f.createcode, "cannot create a file beside", true);
+    }
+    auto abandon = [&](std::string_view code, const char* what) {
+        why = std::strerror(errno);
         ::close(fd);
         std::error_code ec;
-        fs::remove(temp, ec);
-        r.code = code;
-        r.detail = what + " " + target.string() + ": " + std::strerror(err);
-        return r;
+        fs::remove(out.temp, ec);
+        out.temp.clear();
+        return fail(code, what, false);
     };
-    for (const FileSegment& s : segments)
-        if (!writeall(fd, s.bytes)) return fail(s.code, "cannot write");
-    const std::string_view lastcode = segments.empty() ? createcode : segments.back().code;
-    if (::fsync(fd) != 0 && errno != EINVAL) return fail(lastcode, "cannot flush");
+    for (const FileSegment& s : f.segments)
+        if (!writeall(fd, s.bytes)) return abandon(s.code, "cannot write");
+    const std::string_view lastcode = f.segments.empty() ? f.createcode : f.segments.back().code;
+    if (::fsync(fd) != 0 && errno != EINVAL) return abandon(lastcode, "cannot flush");
     if (::close(fd) != 0) {
-        const int err = errno;
+        why = std::strerror(errno);
         std::error_code ec;
-        fs::remove(temp, ec);
-        r.code = lastcode;
-        r.detail = "cannot close " + target.string() + ": " + std::strerror(err);
-        return r;
+        fs::remove(out.temp, ec);
+        out.temp.clear();
+        return fail(lastcode, "cannot close", false);
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        std::error_code ec;
-        fs::remove(temp, ec);
-        r.createfailed = true;
-        r.code = createcode;
-        r.detail =
-            "cannot put the new file in place of " + target.string() + ": " + std::strerror(err);
-        return r;
+    return true;
+}
+
+}  // namespace
+
+std::string temporaryprefix(const fs::path& target) {
+    std::string prefix(1, '.');
+    prefix += target.filename().string();
+    prefix += ".tmp-";
+    return prefix;
+}
+
+WriteResult writeatomically(std::span<const FileToWrite> files) {
+    WriteResult r;
+    std::vector<Pending> pending;
+    pending.reserve(files.size());
+    for (const FileToWrite& f : files) {
+        Pending p;
+        if (!stagefile(f, p, r)) {
+            removeall(pending);
+            return r;
+        }
+        pending.push_back(std::move(p));
+    }
+    // Everything is on disk: put the new files in place one right after the other.
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (::rename(pending[i].temp.c_str(), pending[i].real.c_str()) != 0) {
+            const int err = errno;
+            removeall(std::vector<Pending>(pending.begin() + static_cast<std::ptrdiff_t>(i),
+                                           pending.end()));
+            r.createfailed = true;
+            r.code = files[i].createcode;
+            r.detail = "cannot put the new file in place of " + files[i].target.string() + ": " +
+                       std::strerror(err);
+            return r;
+        }
+    }
+    for (size_t i = 0; i < pending.size(); ++i) {
+        bool seen = false;
+        for (size_t j = 0; j < i; ++j)
+            seen = seen || pending[j].real.parent_path() == pending[i].real.parent_path();
+        if (!seen) syncfolder(pending[i].real);
     }
     r.ok = true;
     return r;
+}
+
+WriteResult writeatomically(const fs::path& target, std::span<const FileSegment> segments,
+                            std::string_view createcode) {
+    const FileToWrite one[] = {{target, segments, createcode}};
+    return writeatomically(one);
 }
 
 }  // namespace fylex

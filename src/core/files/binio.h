@@ -63,8 +63,17 @@ inline int32_t geti32(std::span<const uint8_t> b, size_t off) {
 }
 
 // The first `limit` bytes of a regular file (all of it when shorter); nothing when the
-// file cannot be opened or is not a regular file.
-std::optional<std::vector<uint8_t>> readfile(const fs::path& file, size_t limit);
+// file cannot be opened or is not a regular file, with the reason in `why` ("No such file
+// or directory", "is a directory", "is not a regular file", ...). The file is opened
+// without blocking, so a pipe or a device in the place of a file is refused at once
+// instead of waiting for a writer.
+std::optional<std::vector<uint8_t>> readfile(const fs::path& file, size_t limit,
+                                             std::string* why = nullptr);
+
+// Why an open file descriptor's file, or the file at a path, cannot be read as a file:
+// empty for a regular file.
+std::string notregular(int fd);
+std::string notafile(const fs::path& file);
 
 // The name of a file that belongs to `file`: its name up to the first "." followed by
 // `extension` (".bmp", ".pl"), in the same directory. Only the last component counts:
@@ -81,14 +90,35 @@ struct WriteResult {
     bool ok = false;
     bool createfailed = false;  // the file could not be made or put in place
     std::string code;           // the code of the segment that failed
-    std::string detail;
+    std::string detail;         // names the file that failed and why
 };
 
-// Writes the segments in order to a new file beside `target` and renames it over the
-// target once everything is written and flushed. On any failure the new file is removed
-// and whatever was at `target` stays as it was. `createcode` is reported when the file
-// cannot be created or renamed into place.
+// One file of a save: where it goes, its pieces, and the error code reported when it
+// cannot be created or put in place.
+struct FileToWrite {
+    fs::path target;
+    std::span<const FileSegment> segments;
+    std::string_view createcode;
+};
+
+// Replaces several files together (a function file and its bitmap). Every file is first
+// written in full to a new file beside its target and flushed to disk; only when all of
+// them are complete are they renamed over their targets, back to back, and the folders
+// flushed. A failure before the renames removes the new files and leaves every target
+// as it was; the result names the file that failed.
+//
+// A target that is a symbolic link is saved through the link into the file it points
+// to; an existing target keeps its permission bits. Leftover new files of an earlier,
+// interrupted save of the same target are removed.
+WriteResult writeatomically(std::span<const FileToWrite> files);
+
+// The same for one file. `createcode` is reported when the file cannot be created or
+// renamed into place.
 WriteResult writeatomically(const fs::path& target, std::span<const FileSegment> segments,
                             std::string_view createcode);
+
+// The name prefix of the new files written beside `target` (".NAME.tmp-"); a random
+// number follows it.
+std::string temporaryprefix(const fs::path& target);
 
 }  // namespace fylex

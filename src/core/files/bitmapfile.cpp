@@ -247,10 +247,11 @@ BitmapPicture decodebitmap(std::span<const uint8_t> file, Palettes& palettes, bo
 
 BitmapPicture readbitmap(const std::filesystem::path& file, Palettes& palettes, bool paletteonly,
                          int maxwidth, int maxheight) {
-    std::optional<std::vector<uint8_t>> bytes = readfile(file, kMaxBitmapFile + 1);
+    std::string why;
+    std::optional<std::vector<uint8_t>> bytes = readfile(file, kMaxBitmapFile + 1, &why);
     if (!bytes) {
         BitmapPicture p;
-        p.status = FileStatus::missing("cannot open " + file.string());
+        p.status = FileStatus::missing("cannot open " + file.string() + ": " + why);
         return p;
     }
     if (bytes->size() > kMaxBitmapFile) {
@@ -353,9 +354,8 @@ FileStatus writebitmap(const std::filesystem::path& file, const Image8& image,
 
 FileStatus loadbitmappalette(Palettes& palettes, const std::filesystem::path& name) {
     const std::filesystem::path bmp = companionname(name, ".bmp");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(bmp, ec))
-        return FileStatus::missing("cannot find " + bmp.string());
+    if (const std::string why = notafile(bmp); !why.empty())
+        return FileStatus::missing("cannot open " + bmp.string() + ": " + why);
     discardbitmappalette(palettes);
     const BitmapPicture p = readbitmap(bmp, palettes, true);
     if (p.status) return FileStatus::success();

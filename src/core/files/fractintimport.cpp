@@ -42,9 +42,10 @@ int16_t trunc16(double d) {
 // Opens a parameter file and moves to the entry `title`, parsed into `e`.
 ParStatus readentry(const fs::path& file, std::string_view title, ParEntry& e) {
     std::string bytes;
-    const ParFileResult r = readparfile(file, bytes);
+    std::string why;
+    const ParFileResult r = readparfile(file, bytes, &why);
     if (r != ParFileResult::ok)
-        return failure(kParIoCaption, kParMissingText, "cannot open " + file.string());
+        return failure(kParIoCaption, kParMissingText, "cannot open " + file.string() + ": " + why);
     ParText t(bytes);
     if (!findparentry(t, title))
         return unsupported("no entry named '" + std::string(title) + "' in " + file.string());
@@ -105,8 +106,9 @@ std::optional<std::string> loadformulaentry(const ParEntry& e, const fs::path& b
     }
     const fs::path file = findformulafile(basedir, e.formulafile);
     std::string bytes;
-    if (file.empty() || readparfile(file, bytes) != ParFileResult::ok) {
-        why = "cannot open the formula file '" + e.formulafile + "'";
+    std::string cause = "No such file or directory";
+    if (file.empty() || readparfile(file, bytes, &cause) != ParFileResult::ok) {
+        why = "cannot open the formula file '" + e.formulafile + "': " + cause;
         return std::nullopt;
     }
     ParText t(bytes);
@@ -311,11 +313,12 @@ ParStatus convertpar(Session& s, const ParEntry& parsed, const fs::path& basedir
 ParStatus listparfile(const fs::path& file, std::vector<std::string>& titles) {
     titles.clear();
     std::string bytes;
-    const ParFileResult r = readparfile(file, bytes);
+    std::string why;
+    const ParFileResult r = readparfile(file, bytes, &why);
     if (r == ParFileResult::missing)
-        return failure(kParIoCaption, kParMissingText, "cannot open " + file.string());
+        return failure(kParIoCaption, kParMissingText, "cannot open " + file.string() + ": " + why);
     if (r == ParFileResult::unreadable)
-        return failure(kParIoCaption, kParDiskText, "cannot read " + file.string());
+        return failure(kParIoCaption, kParDiskText, "cannot read " + file.string() + ": " + why);
     ParText t(bytes);
     titles = listparentries(t);
     ParStatus st;

@@ -118,12 +118,20 @@ FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
     return FileStatus::success();
 }
 
+// Repairs of a loaded figure beyond those of unpacking: values that no dialog can set
+// and that the plot cannot work with.
+void repairloaded(Figure& f) {
+    // An iteration limit below 1 (the Parameters dialog allows 1..9999) plots nothing.
+    if (f.iterations < 1) f.iterations = 1;
+}
+
 // Unpacks a record the way a load does: the shared options are taken only from the first
 // file of a run.
 void unpackloaded(Session& s, FigureRecord& r) {
     s.sharedlock = s.sharedloaded;
     unpackfigure(s, r);
     s.sharedlock = 0;
+    repairloaded(s.fig);
 }
 
 void apply(Session& s, Staged& st, bool paramsonly) {
@@ -212,22 +220,39 @@ FileStatus savefunction(Session& s, const std::filesystem::path& file,
     for (int k = 0; k < 4; ++k)
         if (k != cur) parts.push_back({kOffsetCode[k], offsets[k]});
 
-    const WriteResult r = writeatomically(file, parts, "1");
+    // The function file and its bitmap are replaced together, so that a failure or an
+    // interruption never leaves a new figure beside an old picture.
+    std::vector<FileToWrite> files{{file, parts, "1"}};
+    BitmapBytes bitmap;
+    std::vector<FileSegment> bitmapparts;
+    if (!options.paramsonly) {
+        if (s.image.width() <= 0 || s.image.height() <= 0)
+            return FileStatus::failure("18", "there is no image to write");
+        bitmap = makebitmap(s.image, s.palettes, options.rgbflag);
+        bitmapparts = {{"42", bitmap.fileheader}, {"43", bitmap.body}};
+        files.push_back({bitmapname(file), bitmapparts, "40"});
+    }
+    const WriteResult r = writeatomically(files);
     if (!r.ok) return FileStatus::failure(r.code, r.detail);
-    if (options.paramsonly) return FileStatus::success();
-    return writebitmap(bitmapname(file), s.image, s.palettes, options.rgbflag);
+    return FileStatus::success();
+}
+
+FileStatus loadfigures(Session& s, std::span<const uint8_t> bytes, bool paramsonly) {
+    Staged st;
+    if (FileStatus staged = stage(bytes, paramsonly, st); !staged) return staged;
+    apply(s, st, paramsonly);
+    return FileStatus::success();
 }
 
 FileStatus loadfunction(Session& s, const std::filesystem::path& file,
                         const FunctionFileOptions& options) {
-    const std::optional<std::vector<uint8_t>> bytes = readfile(file, kFunctionFile3dSize);
-    if (!bytes) return FileStatus::missing("cannot open " + file.string());
-    Staged st;
-    if (FileStatus staged = stage(*bytes, options.paramsonly, st); !staged) {
-        staged.detail = file.string() + ": " + staged.detail;
-        return staged;
+    std::string why;
+    const std::optional<std::vector<uint8_t>> bytes = readfile(file, kFunctionFile3dSize, &why);
+    if (!bytes) return FileStatus::missing("cannot open " + file.string() + ": " + why);
+    if (FileStatus st = loadfigures(s, *bytes, options.paramsonly); !st) {
+        st.detail = file.string() + ": " + st.detail;
+        return st;
     }
-    apply(s, st, options.paramsonly);
     if (options.paramsonly) return FileStatus::success();
 
     discardbitmappalette(s.palettes);

@@ -10,7 +10,9 @@
 // index) hold one figure.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 #include "figure/session.h"
 #include "files/filestatus.h"
@@ -49,5 +51,9 @@ FileStatus savefunction(Session& s, const std::filesystem::path& file,
 // Load dialog or the start-up, updates the menus and repaints.
 FileStatus loadfunction(Session& s, const std::filesystem::path& file,
                         const FunctionFileOptions& options = {});
+
+// The figure part of a load, from the bytes of a function file: the figures and the 3D
+// state, without the bitmap.
+FileStatus loadfigures(Session& s, std::span<const uint8_t> bytes, bool paramsonly);
 
 }  // namespace fylex

@@ -43,17 +43,24 @@ FileStatus savepalettes(const Palettes& palettes, const std::filesystem::path& n
 
 FileStatus loadpalettes(Palettes& palettes, const std::filesystem::path& name) {
     const std::filesystem::path file = companionname(name, ".pl");
-    const std::optional<std::vector<uint8_t>> bytes = readfile(file, kPaletteFileSize);
-    if (!bytes) return FileStatus::missing("cannot open " + file.string());
-    ByteReader in(*bytes);
+    std::string why;
+    const std::optional<std::vector<uint8_t>> bytes = readfile(file, kPaletteFileSize, &why);
+    if (!bytes) return FileStatus::missing("cannot open " + file.string() + ": " + why);
+    FileStatus st = loadpalettebytes(palettes, *bytes);
+    if (!st) st.detail = file.string() + st.detail;
+    return st;
+}
+
+FileStatus loadpalettebytes(Palettes& palettes, std::span<const uint8_t> bytes) {
+    ByteReader in(bytes);
     std::array<uint8_t, 5> magic{};
     if (!in.read(magic.data(), magic.size())) {
-        FileStatus s = FileStatus::failure("33", file.string() + " is shorter than its magic");
+        FileStatus s = FileStatus::failure("33", " is shorter than its magic");
         s.badfile = true;
         return s;
     }
     if (magic != kMagic) {
-        FileStatus s = FileStatus::failure("34", file.string() + " is not a palette file");
+        FileStatus s = FileStatus::failure("34", " is not a palette file");
         s.badfile = true;
         return s;
     }
@@ -61,7 +68,7 @@ FileStatus loadpalettes(Palettes& palettes, const std::filesystem::path& name) {
     std::array<uint8_t, kPaletteBlockBytes> raw{};
     for (int k = 0; k < kPaletteCount; ++k) {
         if (!in.read(raw.data(), raw.size())) {
-            result = FileStatus::failure("35", file.string() + " holds fewer than 21 palettes");
+            result = FileStatus::failure("35", " holds fewer than 21 palettes");
             break;
         }
         PaletteBlock& block = palettes.palettedata[k];

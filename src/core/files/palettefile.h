@@ -2,7 +2,9 @@
 // then the blocks 0..20, each 256 entries of red, green, blue, flags.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 #include "files/filestatus.h"
 #include "palette/palette.h"
@@ -24,5 +26,9 @@ FileStatus savepalettes(const Palettes& palettes, const std::filesystem::path& n
 // and is not shown) and the shown palette are reset from their new blocks; the program
 // then repaints and refreshes an open palette editor.
 FileStatus loadpalettes(Palettes& palettes, const std::filesystem::path& name);
+
+// The same from the bytes of a palette file. The detail of a failure continues the
+// file's name (" is not a palette file").
+FileStatus loadpalettebytes(Palettes& palettes, std::span<const uint8_t> bytes);
 
 }  // namespace fylex

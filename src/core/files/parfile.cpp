@@ -11,7 +11,10 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <system_error>
+
+#include "files/binio.h"
 
 namespace fylex {
 namespace {
@@ -179,11 +182,14 @@ std::vector<std::string> listparentries(ParText& t) {
             t.skipline();
             continue;
         }
-        if (!name.empty()) {
+        // A name without a block after it is no entry (the rest of a text or binary
+        // file that is not a parameter file).
+        const bool block = t.skippast('{');
+        if (!name.empty() && block) {
             if (names.size() == kParMaxTitles) break;
             names.push_back(name);
         }
-        if (!t.skippast('{') || !t.skippast('}')) break;
+        if (!block || !t.skippast('}')) break;
     }
     return names;
 }
@@ -297,16 +303,18 @@ double parsepardouble(std::string_view s) {
     return negative ? -v : v;
 }
 
-ParFileResult readparfile(const std::filesystem::path& file, std::string& bytes) {
+ParFileResult readparfile(const std::filesystem::path& file, std::string& bytes, std::string* why) {
     bytes.clear();
-    std::error_code ec;
-    const std::filesystem::file_status st = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::is_regular_file(st)) return ParFileResult::missing;
-    // Non-blocking, so that a name swapped for a pipe after the check cannot hang us.
+    // Non-blocking, so that a pipe in the place of the file cannot hang us.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? ParFileResult::missing : ParFileResult::unreadable;
+    if (fd < 0) {
+        const int err = errno;
+        if (why) *why = std::strerror(err);
+        return err == EACCES || err == EIO ? ParFileResult::unreadable : ParFileResult::missing;
+    }
     struct stat fst {};
-    if (::fstat(fd, &fst) != 0 || !S_ISREG(fst.st_mode)) {
+    if (const std::string bad = notregular(fd); !bad.empty() || ::fstat(fd, &fst) != 0) {
+        if (why) *why = bad.empty() ? std::string(std::strerror(errno)) : bad;
         ::close(fd);
         return ParFileResult::missing;
     }
@@ -318,7 +326,10 @@ ParFileResult readparfile(const std::filesystem::path& file, std::string& bytes)
     while (got < want) {
         const ssize_t n = ::read(fd, bytes.data() + got, want - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failed = true;
+        if (n < 0) {
+            failed = true;
+            if (why) *why = std::strerror(errno);
+        }
         if (n <= 0) break;
         got += static_cast<size_t>(n);
     }

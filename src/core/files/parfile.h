@@ -124,6 +124,8 @@ enum class ParFileResult { ok, missing, unreadable };
 
 // The first kParFileLimit bytes of a regular file. Anything that is not a regular file
 // (a directory, a device, a pipe) is not opened for reading: it counts as missing.
-ParFileResult readparfile(const std::filesystem::path& file, std::string& bytes);
+// `why` receives the reason of a failure.
+ParFileResult readparfile(const std::filesystem::path& file, std::string& bytes,
+                          std::string* why = nullptr);
 
 }  // namespace fylex

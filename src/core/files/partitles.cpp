@@ -62,16 +62,17 @@ ParStatus listparfile(const std::filesystem::path& file, std::vector<ParTitle>& 
     titles.clear();
     ParStatus st;
     std::string bytes;
-    switch (readparfile(file, bytes)) {
+    std::string why;
+    switch (readparfile(file, bytes, &why)) {
         case ParFileResult::missing:
             st.caption = kParIoCaption;
             st.text = kParMissingText;
-            st.detail = "cannot open " + file.string();
+            st.detail = "cannot open " + file.string() + ": " + why;
             return st;
         case ParFileResult::unreadable:
             st.caption = kParIoCaption;
             st.text = kParDiskText;
-            st.detail = "cannot read " + file.string();
+            st.detail = "cannot read " + file.string() + ": " + why;
             return st;
         case ParFileResult::ok:
             break;

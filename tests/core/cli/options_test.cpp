@@ -63,7 +63,7 @@ TEST(CliOptions, RenderOptionsAreRead) {
     const ParsedArgs p =
         parseargs({"render",       "PLOT.FY",   "-o",         "pic.BMP",    "--bmp",
                    "also.bmp",     "--size",    "640x480",    "--figure",   "3",
-                   "--iterations", "0",         "--palettes", "my.pl",      "--palette",
+                   "--iterations", "1",         "--palettes", "my.pl",      "--palette",
                    "20",           "--threads", "2",          "--continue", "--quiet"});
     ASSERT_TRUE(p) << p.error;
     const auto& o = std::get<RenderOptions>(p.command);
@@ -75,7 +75,7 @@ TEST(CliOptions, RenderOptionsAreRead) {
     EXPECT_EQ(o.width, 640);
     EXPECT_EQ(o.height, 480);
     EXPECT_EQ(o.figure, 3);
-    EXPECT_EQ(o.iterations, 0);
+    EXPECT_EQ(o.iterations, 1);
     EXPECT_EQ(o.palette, 20);
     EXPECT_EQ(o.threads, 2);
     EXPECT_TRUE(o.resume);
@@ -152,8 +152,13 @@ TEST(CliOptions, UsageErrors) {
         {{"render", "--size", "640"}, "--size wants", false},
         {{"render", "--figure", "7"}, "--figure wants 1..4", false},
         {{"render", "--figure", "0"}, "--figure wants 1..4", false},
-        {{"render", "--iterations", "32768"}, "--iterations wants 0..32767", false},
-        {{"render", "--iterations", "-1"}, "--iterations wants 0..32767", false},
+        {{"render", "--iterations", "32768"}, "--iterations wants 1..32767", false},
+        {{"render", "--iterations", "-1"}, "--iterations wants 1..32767", false},
+        {{"render", "--iterations", "0"}, "--iterations wants 1..32767", false},
+        {{"render", "--size", "64x48x"}, "--size wants", false},
+        {{"render", "--size", "64xx48"}, "--size wants", false},
+        {{"render", "--figure", "2"}, "--figure needs a function file", false},
+        {{"render", "--figure", "2", "-o", "a.png"}, "--figure needs a function file", false},
         {{"render", "--palette", "21"}, "--palette wants 0..20", false},
         {{"render", "--threads", "0"}, "--threads wants 1..64", false},
         {{"render", "--threads", "2x"}, "--threads wants 1..64", false},

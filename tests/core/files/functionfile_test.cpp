@@ -417,11 +417,12 @@ TEST(FunctionFileSave, FailedWriteKeepsTheOldFiles) {
     struct Case {
         rlim_t limit;
         const char* code;
-        bool functionfilereplaced;
+        const char* failing;  // the file the message names
     };
     // 100 bytes: the record cannot be written ("3"). 8000 bytes: the function file fits,
-    // the uncompressed 128 x 96 bitmap does not ("43").
-    const Case cases[] = {{100, "3", false}, {8000, "43", true}};
+    // the uncompressed 128 x 96 bitmap does not ("43"). Either way neither file changes:
+    // the two are replaced together or not at all.
+    const Case cases[] = {{100, "3", "KEEP.FY"}, {8000, "43", "KEEP.bmp"}};
     for (const Case& c : cases) {
         FileStatus st;
         {
@@ -430,13 +431,37 @@ TEST(FunctionFileSave, FailedWriteKeepsTheOldFiles) {
         }
         EXPECT_FALSE(st);
         EXPECT_EQ(st.errorcode, c.code);
+        EXPECT_NE(st.detail.find((dir / c.failing).string()), std::string::npos) << st.detail;
         EXPECT_EQ(slurp(dir / "KEEP.bmp"), oldbmp) << c.code;
-        if (!c.functionfilereplaced) {
-            EXPECT_EQ(slurp(dir / "KEEP.FY"), oldfy);
-        }
+        EXPECT_EQ(slurp(dir / "KEEP.FY"), oldfy) << c.code;
         const std::vector<std::string> names = dir.names();
         EXPECT_EQ(names.size(), 2u);
         for (const std::string& n : names) EXPECT_NE(n[0], '.') << n;
+    }
+}
+
+TEST(FunctionFileLoad, RepairsAnIterationLimitBelowOne) {
+    // A limit of 0 makes graded colouring divide by zero; no dialog gives one, so a file
+    // that holds one is repaired to the lowest limit the Parameters dialog allows.
+    for (int16_t bad : {0, -1, -32768}) {
+        SCOPED_TRACE(bad);
+        TempDir dir;
+        Session s(16, 12);
+        makefigures(s, 1);
+        for (int k = 0; k < 4; ++k) s.figures[k].seti16(rec::iterations, bad);
+        s.figures[2].seti16(rec::iterations, 77);
+        s.fig.iterations = bad;
+        ASSERT_TRUE(savefunction(s, dir / "Z.FY"));
+        for (bool paramsonly : {false, true}) {
+            Session t(16, 12);
+            ASSERT_TRUE(loadfunction(t, dir / "Z.FY", {.paramsonly = paramsonly}));
+            EXPECT_EQ(t.fig.iterations, 1);
+            if (!paramsonly) {
+                EXPECT_EQ(t.figures[0].i16(rec::iterations), 1);
+                EXPECT_EQ(t.figures[2].i16(rec::iterations), 77);
+                EXPECT_EQ(t.figures[3].i16(rec::iterations), 1);
+            }
+        }
     }
 }
 

@@ -1,0 +1,145 @@
+#include "entries.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/plot.h"
+#include "figure/figureops.h"
+#include "files/bitmapfile.h"
+#include "files/fractintimport.h"
+#include "files/functionfile.h"
+#include "files/palettefile.h"
+#include "files/parfile.h"
+#include "platform/headlesshost.h"
+
+namespace fylex::fuzz {
+namespace {
+
+// The plots are kept small and short so that a run covers many inputs: a few pixels and
+// at most this many iterations each.
+constexpr int kWidth = 8, kHeight = 6;
+constexpr int16_t kMaxIterations = 64;
+
+// A property of the program that must hold for every input; its failure is a finding.
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+// Plots the current figure anew; with `stopat` > 0 it stops after that many polls and
+// continues once from where it stopped.
+void tinyplot(Session& s, long stopat) {
+    s.fig.iterations = std::min(s.fig.iterations, kMaxIterations);
+    s.fig.alertflag = 0;
+    s.fig.autosaveflag = 0;
+    HeadlessHost host;
+    if (stopat > 0) host.stopafter(stopat);
+    if (!plotcommand(s, true)) return;
+    const PlotOutcome first = newplot(s, host);
+    if (!first.ran || first.complete) return;
+    host.clearstop();
+    s.fig.iterations = std::min(s.fig.iterations, kMaxIterations);
+    if (plotcommand(s, false)) newplot(s, host);
+}
+
+}  // namespace
+
+void functionfile(const uint8_t* data, size_t size) {
+    const std::span<const uint8_t> bytes(data, size);
+    {
+        Session s(kWidth, kHeight);
+        setstartupdefaults(s);
+        const int before = s.curfigure;
+        if (loadfigures(s, bytes, true)) check(s.curfigure == before);
+    }
+    Session s(kWidth, kHeight);
+    setstartupdefaults(s);
+    if (!loadfigures(s, bytes, false)) return;
+    check(s.curfigure >= 0 && s.curfigure <= 3);
+    check(s.fig.iterations >= 1);
+    // The current figure as the file left it: continued from its own resume point first.
+    const int current = s.curfigure;
+    {
+        s.fig.iterations = std::min(s.fig.iterations, kMaxIterations);
+        HeadlessHost host;
+        if (plotcommand(s, false)) newplot(s, host);
+    }
+    for (int k = 0; k < 4; ++k) {
+        switchfigure(s, k);
+        tinyplot(s, k == current ? 1 + static_cast<long>(size % 13) : 0);
+    }
+}
+
+void formula(const uint8_t* data, size_t size) {
+    std::vector<std::string> parts(4);
+    size_t part = 0;
+    for (size_t i = 0; i < size && part < parts.size(); ++i) {
+        if (data[i] == 0)
+            ++part;
+        else
+            parts[part] += static_cast<char>(data[i]);
+    }
+    Session s(4, 3);
+    setstartupdefaults(s);
+    s.fig.code1 = 9;
+    s.fig.formula = parts[0];
+    s.fig.init = parts[1];
+    s.fig.bail = parts[2];
+    s.fig.z3 = parts[3];
+    s.fig.iterations = 20;
+    tinyplot(s, 0);
+}
+
+void parfile(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ParText t(bytes);
+    const std::vector<std::string> titles = listparentries(t);
+    for (size_t i = 0; i < titles.size() && i < 3; ++i) {
+        t.rewind();
+        if (!findparentry(t, titles[i])) continue;
+        ParEntry e;
+        if (!parseparentry(t, e)) continue;
+        Session s(kWidth, kHeight);
+        setstartupdefaults(s);
+        // No formula file can be found: the directory does not exist.
+        if (convertpar(s, e, "/nonexistent/fylex-fuzz")) tinyplot(s, 0);
+    }
+}
+
+void bitmap(const uint8_t* data, size_t size) {
+    const std::span<const uint8_t> bytes(data, size);
+    Palettes palettes(236);
+    BitmapPicture pic = decodebitmap(bytes, palettes, false, 64, 48);
+    if (!pic.status) return;
+    check(pic.image.width() <= 64 && pic.image.height() <= 48);
+    if (pic.image.width() <= 0 || pic.image.height() <= 0) return;
+    for (bool uncompressed : {false, true}) {
+        const BitmapBytes b = makebitmap(pic.image, palettes, uncompressed);
+        std::vector<uint8_t> file = b.fileheader;
+        file.insert(file.end(), b.body.begin(), b.body.end());
+        Palettes again(236);
+        const BitmapPicture back = decodebitmap(file, again, false, 64, 48);
+        // What the program writes, it reads back at the same size.
+        check(static_cast<bool>(back.status));
+        check(back.image.width() == pic.image.width() && back.image.height() == pic.image.height());
+    }
+}
+
+void palette(const uint8_t* data, size_t size) {
+    Palettes palettes(236);
+    loadpalettebytes(palettes, std::span<const uint8_t>(data, size));
+    Palettes sixteen(16);
+    loadpalettebytes(sixteen, std::span<const uint8_t>(data, size));
+}
+
+Entry entrybyname(std::string_view name) {
+    if (name == "functionfile") return functionfile;
+    if (name == "formula") return formula;
+    if (name == "parfile") return parfile;
+    if (name == "bitmap") return bitmap;
+    if (name == "palette") return palette;
+    return nullptr;
+}
+
+}  // namespace fylex::fuzz
