@@ -22,6 +22,27 @@ namespace {
 constexpr int kWidth = 8, kHeight = 6;
 constexpr int16_t kMaxIterations = 64;
 
+// Building the stored palettes costs more than most inputs: every input starts from a
+// copy of a session made once.
+Session freshsession(int w, int h) {
+    static const Session small = [] {
+        Session s(kWidth, kHeight);
+        setstartupdefaults(s);
+        return s;
+    }();
+    static const Session tiny = [] {
+        Session s(4, 3);
+        setstartupdefaults(s);
+        return s;
+    }();
+    return w == 4 && h == 3 ? tiny : small;
+}
+
+Palettes freshpalettes(int colours) {
+    static const Palettes full(236), sixteen(16);
+    return colours == 16 ? sixteen : full;
+}
+
 // A property of the program that must hold for every input; its failure is a finding.
 void check(bool ok) {
     if (!ok) std::abort();
@@ -48,13 +69,11 @@ void tinyplot(Session& s, long stopat) {
 void functionfile(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
     {
-        Session s(kWidth, kHeight);
-        setstartupdefaults(s);
+        Session s = freshsession(kWidth, kHeight);
         const int before = s.curfigure;
         if (loadfigures(s, bytes, true)) check(s.curfigure == before);
     }
-    Session s(kWidth, kHeight);
-    setstartupdefaults(s);
+    Session s = freshsession(kWidth, kHeight);
     if (!loadfigures(s, bytes, false)) return;
     check(s.curfigure >= 0 && s.curfigure <= 3);
     check(s.fig.iterations >= 1);
@@ -80,8 +99,7 @@ void formula(const uint8_t* data, size_t size) {
         else
             parts[part] += static_cast<char>(data[i]);
     }
-    Session s(4, 3);
-    setstartupdefaults(s);
+    Session s = freshsession(4, 3);
     s.fig.code1 = 9;
     s.fig.formula = parts[0];
     s.fig.init = parts[1];
@@ -100,8 +118,7 @@ void parfile(const uint8_t* data, size_t size) {
         if (!findparentry(t, titles[i])) continue;
         ParEntry e;
         if (!parseparentry(t, e)) continue;
-        Session s(kWidth, kHeight);
-        setstartupdefaults(s);
+        Session s = freshsession(kWidth, kHeight);
         // No formula file can be found: the directory does not exist.
         if (convertpar(s, e, "/nonexistent/fylex-fuzz")) tinyplot(s, 0);
     }
@@ -109,7 +126,7 @@ void parfile(const uint8_t* data, size_t size) {
 
 void bitmap(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
-    Palettes palettes(236);
+    Palettes palettes = freshpalettes(236);
     BitmapPicture pic = decodebitmap(bytes, palettes, false, 64, 48);
     if (!pic.status) return;
     check(pic.image.width() <= 64 && pic.image.height() <= 48);
@@ -118,7 +135,7 @@ void bitmap(const uint8_t* data, size_t size) {
         const BitmapBytes b = makebitmap(pic.image, palettes, uncompressed);
         std::vector<uint8_t> file = b.fileheader;
         file.insert(file.end(), b.body.begin(), b.body.end());
-        Palettes again(236);
+        Palettes again = freshpalettes(236);
         const BitmapPicture back = decodebitmap(file, again, false, 64, 48);
         // What the program writes, it reads back at the same size.
         check(static_cast<bool>(back.status));
@@ -127,9 +144,9 @@ void bitmap(const uint8_t* data, size_t size) {
 }
 
 void palette(const uint8_t* data, size_t size) {
-    Palettes palettes(236);
+    Palettes palettes = freshpalettes(236);
     loadpalettebytes(palettes, std::span<const uint8_t>(data, size));
-    Palettes sixteen(16);
+    Palettes sixteen = freshpalettes(16);
     loadpalettebytes(sixteen, std::span<const uint8_t>(data, size));
 }
 
