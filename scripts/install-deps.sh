@@ -6,7 +6,7 @@ PACKAGES="build-essential make cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   qt6-qpa-plugins fonts-dejavu-core xvfb xauth x11-utils imagemagick
-  poppler-utils desktop-file-utils shared-mime-info man-db"
+  poppler-utils desktop-file-utils shared-mime-info man-db clang-format"
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

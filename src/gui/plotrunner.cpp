@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QThread>
+#include <future>
+#include <memory>
 
 #include "displayimage.h"
 #include "figure/session.h"
@@ -13,12 +15,13 @@ PlotRunner::PlotRunner(DisplayImage* display, Prompter prompter, QObject* parent
     qRegisterMetaType<fylex::PlotOutcome>();
 }
 
+// Ends a running plot and joins its worker. The worker never waits on this thread once
+// quiet_ is set (see messagebox), so joining cannot deadlock; the queued finish call it
+// may have posted is dropped with this object.
 PlotRunner::~PlotRunner() {
-    if (running_) {
-        stop_ = true;
-        quiet_ = true;
-        wait();
-    }
+    stop_ = true;
+    quiet_ = true;
+    if (worker_.joinable()) worker_.join();
 }
 
 bool PlotRunner::start(Session& s) {
@@ -72,12 +75,20 @@ MsgResult PlotRunner::messagebox(const std::string& text, const std::string& cap
     };
     if (quiet_ || !prompter_) return fallback();
     if (QThread::currentThread() == thread()) return prompter_(text, caption, buttons, icon);
-    // The worker waits while the GUI thread shows the box.
-    MsgResult r = fallback();
+    // The worker waits while the GUI thread shows the box, but gives up (with the
+    // fallback answer) as soon as the runner turns quiet, so that the destructor can join
+    // it without the GUI thread ever serving this call.
+    auto answer = std::make_shared<std::promise<MsgResult>>();
+    std::future<MsgResult> result = answer->get_future();
     QMetaObject::invokeMethod(
-        this, [&] { r = quiet_ ? fallback() : prompter_(text, caption, buttons, icon); },
-        Qt::BlockingQueuedConnection);
-    return r;
+        this,
+        [this, answer, text, caption, buttons, icon, fallback] {
+            answer->set_value(quiet_ ? fallback() : prompter_(text, caption, buttons, icon));
+        },
+        Qt::QueuedConnection);
+    while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (quiet_) return fallback();
+    return result.get();
 }
 
 void PlotRunner::beep() {
