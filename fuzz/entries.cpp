@@ -144,10 +144,9 @@ void bitmap(const uint8_t* data, size_t size) {
 }
 
 void palette(const uint8_t* data, size_t size) {
-    Palettes palettes = freshpalettes(236);
+    // A 16-colour display: the live palettes are shorter than the blocks.
+    Palettes palettes = freshpalettes(size % 2 == 0 ? 236 : 16);
     loadpalettebytes(palettes, std::span<const uint8_t>(data, size));
-    Palettes sixteen = freshpalettes(16);
-    loadpalettebytes(sixteen, std::span<const uint8_t>(data, size));
 }
 
 Entry entrybyname(std::string_view name) {
