@@ -78,9 +78,12 @@ void functionfile(const uint8_t* data, size_t size) {
     check(s.curfigure >= 0 && s.curfigure <= 3);
     check(s.fig.iterations >= 1);
     // The current figure as the file left it: continued from its own resume point first.
+    // Autosave is off for every plot: it would write files into the current folder.
     const int current = s.curfigure;
     {
         s.fig.iterations = std::min(s.fig.iterations, kMaxIterations);
+        s.fig.alertflag = 0;
+        s.fig.autosaveflag = 0;
         HeadlessHost host;
         if (plotcommand(s, false)) newplot(s, host);
     }
