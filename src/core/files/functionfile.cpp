@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "figure/figureops.h"
+#include "figure/recordlayout.h"
 #include "files/binio.h"
 #include "files/bitmapfile.h"
 
@@ -75,7 +76,7 @@ FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
         st.height = height;
         st.width = width;
     }
-    if (st.current.i16(rec::plot3d) != 0) {
+    if (readfield<&Figure::plot3d>(st.current) != 0) {
         st.has3d = true;
         if (!readarray(in, st.horizon))
             return FileStatus::failure("23", "the 3D horizon is cut short");
@@ -139,7 +140,7 @@ void apply(Session& s, Staged& st, bool paramsonly) {
     unpackloaded(s, s.scratchfigure);
     // A picture of another size cannot be continued (3D plots keep their own geometry).
     if (st.sized && (st.width != s.horzx || st.height != s.verty) && s.fig.plot3d == 0)
-        s.scratchfigure.seti16(rec::continueflag, 0);
+        writefield<&Figure::continueflag>(s.scratchfigure, 0);
     if (st.has3d) {
         s.horizon = st.horizon;
         s.horizoncolor = st.horizoncolor;
