@@ -449,8 +449,8 @@ TEST(FunctionFileLoad, RepairsAnIterationLimitBelowOne) {
         TempDir dir;
         Session s(16, 12);
         makefigures(s, 1);
-        for (int k = 0; k < 4; ++k) s.figures[k].seti16(rec::iterations, bad);
-        s.figures[2].seti16(rec::iterations, 77);
+        for (int k = 0; k < 4; ++k) s.writefield<&Figure::iterations>(figures[k], bad);
+        s.writefield<&Figure::iterations>(figures[2], 77);
         s.fig.iterations = bad;
         ASSERT_TRUE(savefunction(s, dir / "Z.FY"));
         for (bool paramsonly : {false, true}) {
@@ -458,9 +458,9 @@ TEST(FunctionFileLoad, RepairsAnIterationLimitBelowOne) {
             ASSERT_TRUE(loadfunction(t, dir / "Z.FY", {.paramsonly = paramsonly}));
             EXPECT_EQ(t.fig.iterations, 1);
             if (!paramsonly) {
-                EXPECT_EQ(t.figures[0].i16(rec::iterations), 1);
-                EXPECT_EQ(t.figures[2].i16(rec::iterations), 77);
-                EXPECT_EQ(t.figures[3].i16(rec::iterations), 1);
+                EXPECT_EQ(readfield<&Figure::iterations>(t.figures[0]), 1);
+                EXPECT_EQ(readfield<&Figure::iterations>(t.figures[2]), 77);
+                EXPECT_EQ(readfield<&Figure::iterations>(t.figures[3]), 1);
             }
         }
     }
