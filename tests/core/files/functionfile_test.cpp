@@ -449,8 +449,8 @@ TEST(FunctionFileLoad, RepairsAnIterationLimitBelowOne) {
         TempDir dir;
         Session s(16, 12);
         makefigures(s, 1);
-        for (int k = 0; k < 4; ++k) s.writefield<&Figure::iterations>(figures[k], bad);
-        s.writefield<&Figure::iterations>(figures[2], 77);
+        for (int k = 0; k < 4; ++k) writefield<&Figure::iterations>(s.figures[k], bad);
+        writefield<&Figure::iterations>(s.figures[2], 77);
         s.fig.iterations = bad;
         ASSERT_TRUE(savefunction(s, dir / "Z.FY"));
         for (bool paramsonly : {false, true}) {
