@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "figure/codes.h"
 #include "figure/recordlayout.h"
 
 namespace fylex {
@@ -113,12 +114,12 @@ void clampbiomorph(Figure& f, int numcolors) {
 // A plain plot fits the image (and a wide one takes the whole image); a 3D plot or a
 // sphere may be wider. The height follows from the width and the image's shape.
 void fitplotsize(Figure& f, int horzx, int verty) {
-    if (f.sector > 4) f.sector = 0;
+    if (f.sector > sectorcode::BottomRight) f.sector = sectorcode::Whole;
     int32_t steps = f.rsteps;
-    const bool free = f.plot3d == 1 || f.code1 == 4;
+    const bool free = f.plot3d == plot3dmode::Plot3d || issphere(f);
     if (!free) {
         if (horzx < steps) steps = horzx;
-        if (horzx / 2 < steps) f.sector = 0;
+        if (horzx / 2 < steps) f.sector = sectorcode::Whole;
     }
     f.rsteps = static_cast<int16_t>(steps);
     const int32_t isteps = static_cast<int32_t>(verty) * steps / horzx;
@@ -151,7 +152,8 @@ void unrotatedtopright(Figure& f, FigureRecord& r) {
 
 // Before 318 there was no Period Check (2).
 void dropperiodcheck(Figure& f) {
-    if (f.converge != 0 && f.converge != 1) f.converge = 0;
+    if (f.converge != convergence::Off && f.converge != convergence::Convergence)
+        f.converge = convergence::Off;
 }
 
 // The formula text moved: version 321 kept a 512-byte formula further on in the record
@@ -171,7 +173,8 @@ void colouringfactorsfromiterations(Figure& f, FigureRecord& r) {
     f.convlimit = 0.0001;
     f.qfactor = std::min<int16_t>(f.iterations, 500);
     f.decompangle = std::min<int16_t>(f.iterations, 256);
-    if (f.colorflag == 3) f.colorflag = 10;
+    if (f.colorflag == colorscaling::ContinuousPotential)
+        f.colorflag = colorscaling::ContinuousPotentialBefore319;
     writefield<&Figure::qfactor>(r, f.qfactor);
     f.si = 0;
     writefield<&Figure::si>(r, 0.0);
@@ -195,18 +198,20 @@ void colouringfactorsfromiterations(Figure& f, FigureRecord& r) {
 // escape, 4 graded level), and there were no fn3, fn4 or symmetry.
 void splitcolourscaling(Figure& f, bool helditerationoptions) {
     f.fn3 = f.fn4 = f.symmetry = f.gradflag = 0;
-    int16_t k = f.colorflag == 10 ? 3 : f.colorflag;
-    if (k == 2) {
+    int16_t k = f.colorflag == colorscaling::ContinuousPotentialBefore319
+                    ? int16_t{colorscaling::ContinuousPotential}
+                    : f.colorflag;
+    if (k == colorscaling::GradedEscapeBefore320) {
         f.gradflag = 1;
-        k = 0;
+        k = colorscaling::Escape;
     }
-    if (k == 4) {
-        k = 1;
+    if (k == colorscaling::GradedLevelBefore320) {
+        k = colorscaling::Level;
         f.gradflag = 1;
     }
-    if (f.angleflag != 0 || helditerationoptions) f.gradflag = 1;
+    if (f.angleflag != anglemode::Off || helditerationoptions) f.gradflag = 1;
     f.colorflag = k;
-    if (k == 1 && f.gradflag == 0) {
+    if (k == colorscaling::Level && f.gradflag == 0) {
         const double it = f.iterations;
         const double q = std::trunc(it / std::log(it * it) + 0.5);
         // One iteration gives ln 1 = 0: keep the factor rather than divide by zero.
@@ -235,8 +240,8 @@ void defaultsbeforeautooptions(Session& s, FigureRecord& r) {
 void iterationoptionsfromonoff(Figure& f) {
     if (f.addflag != 0 && f.addflag != 1) f.addflag = 0;
     if (f.multflag != 0 && f.multflag != 1) f.multflag = 0;
-    if (f.addflag != 0) f.addflag = static_cast<int16_t>(f.limitflag + 1);
-    if (f.multflag != 0) f.multflag = static_cast<int16_t>(f.limitflag + 1);
+    if (f.addflag != 0) f.addflag = mapoption(f.limitflag);
+    if (f.multflag != 0) f.multflag = mapoption(f.limitflag);
 }
 
 }  // namespace
@@ -370,7 +375,7 @@ void setstartupdefaults(Session& s) {
     f.iterations = 100;
     f.rsteps = static_cast<int16_t>(s.horzx);
     f.isteps = static_cast<int16_t>(s.verty);
-    f.code1 = 0;
+    f.code1 = functiontype::FunOne;
     f.limit = 0;
     f.z = "P0";
     f.z2.clear();
@@ -385,29 +390,29 @@ void setstartupdefaults(Session& s) {
     f.rtl = 2.0;
     f.itl = 1.5;
     f.convlimit = 0.0001;
-    f.colorflag = 0;
+    f.colorflag = colorscaling::Escape;
     f.attractorcount = 1;
     f.angleonly = 0;
-    f.limitflag = 2;
+    f.limitflag = mapcode::AbsZ;
     f.zlimit = 2;
     s.exhandle = true;
     f.fn1 = f.fn2 = f.fn3 = f.fn4 = 0;
-    f.julia = 10;
+    f.julia = plottype::Mandelbrot0;
     f.invert = 0;
     f.gradflag = 0;
     f.phflag = 0;
-    f.solidflag = 0;
-    f.levelflag = 0;
+    f.solidflag = scanmode::Columns;
+    f.levelflag = levelmap::Off;
     f.newflag = 0;
     f.qflag = 0;
-    f.bioflag = 0;
-    f.epflag = 0;
+    f.bioflag = biomode::Off;
+    f.epflag = orbittrap::Off;
     f.exclude = -1;
-    f.symmetry = 0;
+    f.symmetry = symmetrymode::None;
     f.biomorph = -1;
     f.setflag = 0;
     f.deffnflag = 0;
-    f.preflag = 0;
+    f.preflag = decomposition::Off;
     f.continueflag = 0;
     for (FigureRecord& r : s.figures) packfigure(s, r);
 }
