@@ -1,11 +1,12 @@
 // The random fractal of type 5: the generator, the grid, the painting of rows and
 // colours, whole plots in flat and 3D mode, seeds kept in the figure and its file.
+#include "engine/randomfractal.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "../files/filetestutil.h"
-#include "engine/randomfractal.h"
 #include "enginetestutil.h"
 #include "files/functionfile.h"
 
@@ -67,7 +68,8 @@ TEST(RandomFractal, CornersThenCentreInThatOrder) {
     EXPECT_EQ(at(512, 0), static_cast<float>(s0 * g[2]));
     EXPECT_EQ(at(512, 512), static_cast<float>(s0 * g[3]));
     const double s1 = s0 * std::pow(0.5, 0.5);
-    const double mean = (static_cast<double>(at(0, 0)) + at(0, 512) + at(512, 0) + at(512, 512)) / 4;
+    const double mean =
+        (static_cast<double>(at(0, 0)) + at(0, 512) + at(512, 0) + at(512, 512)) / 4;
     EXPECT_EQ(at(256, 256), static_cast<float>(mean + s1 * g[4]));
     // The edge midpoints of the border have three neighbours: (0, 256) comes first.
     Landscape r2;
@@ -79,11 +81,31 @@ TEST(RandomFractal, CornersThenCentreInThatOrder) {
 }
 
 TEST(RandomFractal, OddArgNumbersDisplaceEveryPointAgain) {
-    const Landscape even = firstlevel(5, 0.5, false);
+    // First level with an odd Arg number: corners g0..g3, centre g4; the points of
+    // spacing 512 once more, row by row (the corners, not the centre just made) g5..g8;
+    // the four edge midpoints g9..g12; then every point of spacing 256, row by row,
+    // g13..g21, at sigma shrunk once more.
+    const double s0 = 32767 / std::sqrt(12.0), s1 = s0 * std::pow(0.5, 0.25);
+    const double s2 = s1 * std::pow(0.5, 0.25);
+    Landscape ref;
+    ref.rng.seed(5);
+    double g[22];
+    for (double& x : g) x = ref.gauss();
     const Landscape odd = firstlevel(5, 0.5, true);
-    // Same corners and centre draws; the odd grid's corners got one more number each.
-    EXPECT_EQ(even.grid[256 * kGridSide + 256], odd.grid[256 * kGridSide + 256]);
-    EXPECT_NE(even.grid[0], odd.grid[0]);
+    auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+    auto corner = [&](int i, int first, int second) {
+        return static_cast<float>(f(f(s0 * g[i]) + s1 * g[first]) + s2 * g[second]);
+    };
+    EXPECT_EQ(odd.grid[0], corner(0, 5, 13));
+    EXPECT_EQ(odd.grid[512], corner(1, 6, 15));
+    EXPECT_EQ(odd.grid[512 * kGridSide], corner(2, 7, 19));
+    EXPECT_EQ(odd.grid[512 * kGridSide + 512], corner(3, 8, 21));
+    // The centre only gets the second round.
+    const double mean = (f(s0 * g[0]) + f(s0 * g[1]) + f(s0 * g[2]) + f(s0 * g[3])) / 4;
+    EXPECT_EQ(odd.grid[256 * kGridSide + 256],
+              static_cast<float>(f(mean + s1 * g[4]) + s2 * g[17]));
+    const Landscape even = firstlevel(5, 0.5, false);
+    EXPECT_EQ(even.grid[0], static_cast<float>(s0 * g[0]));
     Landscape a, b;
     generatelandscape(a, 5, 0.5, false, [] { return false; });
     generatelandscape(b, 5, 0.5, true, [] { return false; });
@@ -141,23 +163,25 @@ TEST(RandomFractal, HeightsBecomeColours) {
         bool painted;
         int index;
     } cases[] = {
-        {0, 0, 0, 0.0, false, 0},          // at sea level: not painted
-        {0, 0, 0, -500.0, false, 0},       // below it
-        {1, 0, 0, 100.0, false, 0},        // 100 x 234/32767 = 0.71 < 1
-        {1, 0, 0, 400.0, true, 2},         // 2.857
-        {0, 2.0, 0, 32767.0, true, 234},   // magnify 2 counts as 1
-        {2, 0, 0, 400.0, true, 20},        // sqrt
-        {3, 0.5, 0, 400.0, true, 10},      // sqrt x 0.5
-        {2, 0, 0, 0.81, false, 0},         // sqrt 0.9 < 1
-        {2, 0, 150, 10000.0, true, 15},    // 100 + 150 = 250 -> 250 - 235
-        {2, 0, -5, 400.0, true, 25},       // |-5|
-        {2, 0, 1000, 400.0, true, 20},     // cut-off 235: 255 - 235
+        {0, 0, 0, 0.0, false, 0},         // at sea level: not painted
+        {0, 0, 0, -500.0, false, 0},      // below it
+        {1, 0, 0, 100.0, false, 0},       // 100 x 234/32767 = 0.71 < 1
+        {1, 0, 0, 400.0, true, 2},        // 2.857
+        {0, 2.0, 0, 32767.0, true, 234},  // magnify 2 counts as 1
+        {2, 0, 0, 400.0, true, 20},       // sqrt
+        {3, 0.5, 0, 400.0, true, 10},     // sqrt x 0.5
+        {2, 0, 0, 0.81, false, 0},        // sqrt 0.9 < 1
+        {2, 0, 150, 10000.0, true, 15},   // 100 + 150 = 250 -> 250 - 235
+        {2, 0, -5, 400.0, true, 25},      // |-5|
+        {2, 0, 1000, 400.0, true, 20},    // cut-off 235: 255 - 235
     };
     for (const auto& c : cases) {
         const PaintScale ps = paintscale(c.arg, 1.0, c.magnify, c.cutoff, 236);
         double v = -1;
         EXPECT_EQ(paintheight(ps, c.value, v), c.painted) << c.arg << " " << c.value;
-        if (c.painted) EXPECT_EQ(flatindex(ps, v), c.index) << c.arg << " " << c.value;
+        if (c.painted) {
+            EXPECT_EQ(flatindex(ps, v), c.index) << c.arg << " " << c.value;
+        }
     }
     EXPECT_DOUBLE_EQ(paintscale(0, 0.75, 0, 0, 236).k, 175.0 / 32767);
     EXPECT_DOUBLE_EQ(paintscale(0, 0.25, 0, 0, 236).k, 57.0 / 32767);

@@ -1,12 +1,13 @@
 // The sphere display of type 4: column coordinates, the projection of a pixel, the line
 // drawing and whole plots.
+#include "engine/sphere.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <utility>
 
-#include "engine/sphere.h"
 #include "enginetestutil.h"
 
 namespace fylex {
@@ -54,8 +55,11 @@ TEST(Sphere, FewColumnsStayFinite) {
     const struct {
         int rsteps, edgecols;
         double last;
-    } cases[] = {{20, 1, 3.0}, {39, 1, 3.0}, {19, 0, -3.0 + 18 * 5.999 / 19},
-                 {2, 0, -3.0 + 5.999 / 2}, {1, 0, -3.0}};
+    } cases[] = {{20, 1, 3.0},
+                 {39, 1, 3.0},
+                 {19, 0, -3.0 + 18 * 5.999 / 19},
+                 {2, 0, -3.0 + 5.999 / 2},
+                 {1, 0, -3.0}};
     for (const auto& c : cases) {
         const SphereState sp = columns(c.rsteps);
         EXPECT_EQ(sp.edgecols, c.edgecols) << c.rsteps;
@@ -65,7 +69,7 @@ TEST(Sphere, FewColumnsStayFinite) {
     }
     SphereState one = columns(1);
     one.isteps = 1;
-    spherecolumn(one, 0);
+    one.sphereu = 0;
     EXPECT_EQ(spherevrow(one, 0), -3.0);
 }
 
@@ -189,8 +193,10 @@ TEST(Sphere, WholePlotDrawsOverTheOldPictureTheSameOnAnyThreadCount) {
         // The sphere (radius 3 x 15 = 45) covers part of the image; the rest is not cleared.
         EXPECT_GT(changed, 2000);
         EXPECT_GT(kept, 2000);
-        if (threads == 1) first = s.image;
-        else EXPECT_TRUE(s.image == first);
+        if (threads == 1)
+            first = s.image;
+        else
+            EXPECT_TRUE(s.image == first);
     }
 }
 
