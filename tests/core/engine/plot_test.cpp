@@ -245,7 +245,9 @@ TEST(Plot, SphereAndRandomTypesPlotAndATypeFourBackgroundIsRefused) {
         PlotOutcome out = newplot(s, host);
         EXPECT_EQ(out.ran, !c.refused);
         EXPECT_EQ(host.messages().size(), c.refused ? 1u : 0u);
-        if (c.refused) EXPECT_EQ(s.image.index(3, 3), 3);
+        if (c.refused) {
+            EXPECT_EQ(s.image.index(3, 3), 3);
+        }
     }
 }
 
