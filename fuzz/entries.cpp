@@ -78,9 +78,12 @@ void functionfile(const uint8_t* data, size_t size) {
     check(s.curfigure >= 0 && s.curfigure <= 3);
     check(s.fig.iterations >= 1);
     // The current figure as the file left it: continued from its own resume point first.
+    // Autosave is off for every plot: it would write files into the current folder.
     const int current = s.curfigure;
     {
         s.fig.iterations = std::min(s.fig.iterations, kMaxIterations);
+        s.fig.alertflag = 0;
+        s.fig.autosaveflag = 0;
         HeadlessHost host;
         if (plotcommand(s, false)) newplot(s, host);
     }
@@ -144,10 +147,9 @@ void bitmap(const uint8_t* data, size_t size) {
 }
 
 void palette(const uint8_t* data, size_t size) {
-    Palettes palettes = freshpalettes(236);
+    // A 16-colour display: the live palettes are shorter than the blocks.
+    Palettes palettes = freshpalettes(size % 2 == 0 ? 236 : 16);
     loadpalettebytes(palettes, std::span<const uint8_t>(data, size));
-    Palettes sixteen = freshpalettes(16);
-    loadpalettebytes(sixteen, std::span<const uint8_t>(data, size));
 }
 
 Entry entrybyname(std::string_view name) {

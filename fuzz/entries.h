@@ -24,7 +24,8 @@ void parfile(const uint8_t* data, size_t size);
 // again.
 void bitmap(const uint8_t* data, size_t size);
 
-// A palette file read into the stored palettes.
+// A palette file read into the stored palettes of a 256- or (for an input of odd size) a
+// 16-colour display.
 void palette(const uint8_t* data, size_t size);
 
 using Entry = void (*)(const uint8_t*, size_t);

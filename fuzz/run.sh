@@ -28,9 +28,17 @@ for t in $TARGETS; do
   dict="-dict=fuzz/dict/$t.dict"
   common="-max_len=24000 -timeout=10 -rss_limit_mb=2048 -artifact_prefix=$OUT/findings/$t- $dict"
   if [ "$MODE" = ci ]; then
-    # A fixed number of runs, with the committed corpus as the only seeds and nothing kept.
+    # A fixed number of runs (about 20 seconds a target), seeded from the committed corpus;
+    # what the run finds new goes to a scratch folder (libFuzzer writes into the first
+    # corpus folder it is given), never into fuzz/corpus.
+    case $t in
+      functionfile) runs=3000 ;; parfile) runs=1200 ;; palette) runs=1200 ;; *) runs=10000 ;;
+    esac
+    scratch="$OUT/ci-corpus/$t"
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
     # shellcheck disable=SC2086
-    "$OUT/fuzz/fuzz_$t" $common -runs="${FUZZ_RUNS:-20000}" -seed=1 $corpora || status=1
+    "$OUT/fuzz/fuzz_$t" $common -runs="${FUZZ_RUNS:-$runs}" -seed=1 "$scratch" $corpora || status=1
   else
     mkdir -p "$OUT/corpus/$t"
     # shellcheck disable=SC2086

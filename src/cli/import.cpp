@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "figure/codes.h"
 #include "figure/figureops.h"
 #include "files/fractintimport.h"
 #include "files/functionfile.h"
@@ -14,7 +15,7 @@ namespace {
 
 // What an imported figure is, in one line per topic.
 void describe(std::FILE* out, const Figure& f) {
-    if (f.code1 == 9) {
+    if (f.code1 == functiontype::Formula) {
         std::string text = f.formula;
         for (char& c : text)
             if (c == '\r' || c == '\n') c = ' ';

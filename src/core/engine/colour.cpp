@@ -322,7 +322,7 @@ int attractorcolour(Plotter& p) {
     if (theta < 0) theta += kTwoPi;
     // The sector s with s*w <= theta < (s+1)*w.
     auto sector = [theta](double w, int count) {
-        long long s = static_cast<long long>(theta / w);
+        long long s = itrunc(theta / w);  // an orbit that ended in NaN gives sector 0
         if (s < 0) s = 0;
         while (s > 0 && s * w > theta) --s;
         while ((s + 1) * w <= theta && s + 1 < count) ++s;

@@ -11,6 +11,8 @@
 #include "engine/parallel.h"
 #include "engine/plot3d.h"
 #include "engine/plotter.h"
+#include "engine/randomfractal.h"
+#include "engine/sphere.h"
 #include "engine/resumepoint.h"
 #include "formulas/steptable.h"
 #include "userformula/compiler.h"
@@ -220,13 +222,6 @@ bool compileformulas(Plotter& p) {
     }
     return true;
 }
-
-bool notavailable(Plotter& p, const char* what) {
-    p.host.messagebox(std::string(what) + " is not available in this version.", "Not available",
-                      MsgButtons::Ok, MsgIcon::Information);
-    return false;
-}
-
 }  // namespace
 
 bool prepareplot(Plotter& p) {
@@ -263,8 +258,13 @@ bool prepareplot(Plotter& p) {
     p.rootsknown = p.rootspending = true;
 
     configuremath(p.m, f.code1, f.limit, f.si, f.arglimit, f.z3);
-    if (f.code1 == 5) return notavailable(p, "The random fractal");
-    if (f.code1 == 4 && f.plot3d != 1) return notavailable(p, "The sphere display");
+    if (f.code1 == 4 && f.plot3d == 2) {
+        // Only a file can ask for it (the dialog plots type 4 as a sphere or a relief).
+        p.host.messagebox("The sphere of type 4 cannot be drawn as a 3D background: plot it "
+                          "with Okay or 3DPlot.",
+                          "Not available", MsgButtons::Ok, MsgIcon::Information);
+        return false;
+    }
     if (f.rsteps <= 0 || f.isteps <= 0) {
         // Only a file can hold such a size (the dialog's smallest is 60).
         p.host.messagebox("The plot size is 0: choose a Size in the Parameters dialog.",
@@ -299,6 +299,8 @@ bool prepareplot(Plotter& p) {
     p.yoffset = plottop(s);
     p.bailout = f.limitflag == 2 ? static_cast<double>(f.zlimit) * f.zlimit : f.zlimit;
 
+    // The random fractal iterates no formula.
+    if (f.code1 == 5) return true;
     if (!compileformulas(p)) return false;
     computesteps(p);
     return true;
@@ -323,6 +325,25 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
         return out;
     }
 
+    if (f.code1 == 5) {
+        // A landscape, not a scan: there is no continue point.
+        bool stopped = false;
+        const bool ok = randomfractal(p, nullptr, stopped);
+        if (!ok) host.beep();
+        else if (f.alertflag) host.beep();
+        s.changed = ok;
+        host.progress(1.0);
+        out.ran = ok;
+        out.complete = ok && !stopped;
+        return out;
+    }
+
+    // The sphere display draws its columns on one thread: each is one polyline.
+    SphereState sphere;
+    if (f.code1 == 4) {
+        spheresetup(p, sphere);
+        p.sphere = &sphere;
+    }
     const bool plain = f.code1 != 5 && f.code1 != 4;
     const bool guessing = f.solidflag == 1 && f.plot3d != 1 && plain;
     ScanEnd end;
@@ -331,7 +352,8 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
         end = plotthreads(s) > 1 && parallelsafe(p) ? parallelsolidguess(p, plotthreads(s))
                                                      : solidguess(p);
     }
-    else if (plotthreads(s) > 1 && parallelsafe(p)) end = parallelcolumnscan(p, plotthreads(s));
+    else if (plain && plotthreads(s) > 1 && parallelsafe(p))
+        end = parallelcolumnscan(p, plotthreads(s));
     else end = columnscan(p);
     out.ran = true;
     out.column = end.column;

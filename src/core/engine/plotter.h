@@ -19,6 +19,7 @@
 namespace fylex {
 
 struct Grid3d;
+struct SphereState;
 
 // One of the figure's formula texts as the plot uses it: a built-in step (type number
 // 1..101), a compiled program, or nothing.
@@ -85,6 +86,9 @@ struct Plotter : StepContext {
     // Set while a 3D plot runs: points are grid points of this grid (plot3d.h), mapped
     // by map3d and tested by neighbour3d.
     const Grid3d* grid3d = nullptr;
+    // Set while the sphere display of function type 4 runs: the coloured pixels go onto
+    // the sphere (sphere.h) instead of their own places.
+    SphereState* sphere = nullptr;
 };
 
 // Prepares a plot of the session's current figure (everything up to the scan).

@@ -12,6 +12,7 @@
 #include "engine/parallel.h"
 #include "engine/plot.h"
 #include "engine/plot3d.h"
+#include "engine/randomfractal.h"
 
 namespace fylex {
 namespace {
@@ -281,6 +282,21 @@ End3d render3d(Plotter& p) {
     const int originy = toint(
         itrunc((s.yoffset3d[s.curfigure] + 0.62) * (fr.sectbottom - fr.secttop) + fr.secttop));
     const View3d view = view3d(originx, originy);
+
+    if (f.code1 == 5) {
+        // The random landscape in 3D, with the whole palette; no continue point.
+        const int shown = s.palettes.curpalette;
+        const int count =
+            shown >= 0 && shown < kPaletteCount ? s.palettes.palettecount[shown] : 0;
+        const Random3d in{view, fr, 0.75 * f.rsteps, 0.75 * f.isteps,
+                          std::max(1, count > 0 ? count : s.numcolors) - 1};
+        bool stopped = false;
+        const bool ok = randomfractal(p, &in, stopped);
+        if (!ok || f.alertflag) p.host.beep();
+        End3d end;
+        end.complete = ok && !stopped;
+        return end;
+    }
 
     // The surface takes the upper three quarters of the palette.
     const int shown = s.palettes.curpalette;

@@ -7,6 +7,7 @@
 #include "engine/plot.h"
 #include "engine/plot3d.h"
 #include "engine/plotter.h"
+#include "engine/sphere.h"
 #include "engine/traps.h"
 #include "formulas/steptable.h"
 #include "formulas/steptest.h"
@@ -138,6 +139,11 @@ void resetpixel(Plotter& p) {
 }
 
 void refreshcolumn(Plotter& p) {
+    // A sphere column lands anywhere in the sector.
+    if (p.sphere) {
+        p.host.showcolumns(p.bits, 0, p.bits.width(), 0, p.bits.height());
+        return;
+    }
     if (p.screenx >= 0 && p.screenx < p.bits.width())
         p.host.showcolumns(p.bits, p.screenx, p.screenx + 1, 0, p.bits.height());
 }
@@ -170,6 +176,10 @@ ScanEnd columnscan(Plotter& p) {
             break;
         }
         p.curcolumn = i + 0.001;
+        if (p.sphere) {
+            spherecolumn(*p.sphere, i);
+            p.curcolumn = p.sphere->sphereu;
+        }
         p.screeny = p.yoffset;
         for (c = 0; c < f.isteps; ++c) {
             if (!plotpoint(p, i, c)) {
@@ -360,7 +370,8 @@ int plotpoint(Plotter& p, int column, int row) {
     p.colorcount = cc;
     if (f.colorflag == 1 || f.colorflag == 3) potentialstep(p, cc);
     colordispatch(p);
-    storepixel(p, column, row, storecolor(p));
+    if (p.sphere) spherepoint(*p.sphere, p.bits, column, row, storecolor(p));
+    else storepixel(p, column, row, storecolor(p));
     ++p.screeny;
     return 1;
 }

@@ -8,15 +8,15 @@ namespace fylex {
 
 // Copies the working parameters into `r` (version 324). The shared options go into
 // all four slots; the inversion centre and radius only while inversion is on.
-int packfigure(Session& s, FigureRecord& r);
+void packfigure(Session& s, FigureRecord& r);
 
 // Copies `r` into the working parameters, bringing records of older versions up to
 // date and repairing out-of-range values. `r` itself changes only where the version
 // rules rewrite it.
-int unpackfigure(Session& s, FigureRecord& r);
+void unpackfigure(Session& s, FigureRecord& r);
 
 // Gives the working parameters their reset values and stores them in slot k.
-int resetfigure(Session& s, int slot);
+void resetfigure(Session& s, int slot);
 
 // Makes slot k current (packing the current figure first). Returns false when k is
 // already current, in which case nothing changes.

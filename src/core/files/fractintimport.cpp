@@ -173,32 +173,32 @@ void applyparoptions(Session& s, ParEntry& e) {
     long long zlimit = e.bailout != 0 ? std::max(e.bailout, 1) : (e.biomorph >= 0 ? 10 : 2);
     const std::string& test = e.bailoutest;
     if (sameword(test, "mod"))
-        f.limitflag = 2;
+        f.limitflag = mapcode::AbsZ;
     else if (sameword(test, "real"))
-        f.limitflag = 6;
+        f.limitflag = mapcode::AbsReal;
     else if (sameword(test, "imag"))
-        f.limitflag = 7;
+        f.limitflag = mapcode::AbsImag;
     else if (sameword(test, "and"))
-        f.limitflag = 5;
+        f.limitflag = mapcode::SmallerPart;
     else if (test == "or")
-        f.limitflag = 1;
+        f.limitflag = mapcode::LargerPart;
     else if (test == "manh")
-        f.limitflag = 8;
+        f.limitflag = mapcode::AbsSum;
     else if (test == "manr")
-        f.limitflag = 0;
+        f.limitflag = mapcode::RealPlusImag;
     f.zlimit = to16(zlimit, 1, kMaxZlimit);
 
     // 4: inside.
     const std::string& in = e.inside;
     if (in == "zmag")
-        f.levelflag = 1;
+        f.levelflag = levelmap::LogMap;
     else if (in == "bof60")
-        f.levelflag = 5;
+        f.levelflag = levelmap::LinearMap5;
     else if (in == "bof61")
-        f.levelflag = 6;
+        f.levelflag = levelmap::IndexedLinear;
     else if (sameword(in, "epsiloncross") || in == "-100") {
         f.epsilon = 0.01;
-        f.epflag = 1;
+        f.epflag = orbittrap::EpsilonCross;
     } else if (parseparint(in) > 0 || (!in.empty() && in[0] == '0')) {
         e.insidecolor = parseparint(in);
     }
@@ -207,23 +207,23 @@ void applyparoptions(Session& s, ParEntry& e) {
     const std::string& out = e.outside;
     if (sameword(out, "real")) {
         f.gradflag = 1;
-        f.addflag = 4;
+        f.addflag = mapoption(mapcode::Real);
     } else if (sameword(out, "imag")) {
         f.gradflag = 1;
-        f.addflag = 5;
+        f.addflag = mapoption(mapcode::Imag);
     } else if (sameword(out, "mult")) {
-        f.multflag = 4;
+        f.multflag = mapoption(mapcode::Real);
         f.gradflag = 1;
     } else if (sameword(out, "summ")) {
-        f.addflag = 1;
+        f.addflag = mapoption(mapcode::RealPlusImag);
         f.gradflag = 1;
     } else if (sameword(out, "atan")) {
-        f.angleflag = 2;
+        f.angleflag = anglemode::Angle;
     }
 
     // 6: continuous potential.
     if (e.haspotential) {
-        f.colorflag = 3;
+        f.colorflag = colorscaling::ContinuousPotential;
         f.gradflag = 1;
         const double bail = e.potential[2];
         if (bail > 0) {
@@ -250,28 +250,28 @@ void applyparoptions(Session& s, ParEntry& e) {
 
     // 8-10: biomorph, period check, iterations.
     if (e.biomorph >= 0) {
-        f.bioflag = 1;
+        f.bioflag = biomode::Biomorph;
         f.biomorph = to16(std::min(e.biomorph, s.numcolors - 1));
     }
-    if (e.periodicity > 0 && f.levelflag == 0) f.converge = 2;
+    if (e.periodicity > 0 && f.levelflag == levelmap::Off) f.converge = convergence::PeriodCheck;
     if (e.maxiter > 0) f.iterations = to16(e.maxiter, 1, kMaxIterations);
 
     // 11: the scan.
     if (e.passes == '1' || e.passes == '2') {
-        f.solidflag = 0;
+        f.solidflag = scanmode::Columns;
     } else if (e.passes == 't') {
-        f.solidflag = 2;
+        f.solidflag = scanmode::Tesseral;
         if (e.hasfill) f.outline = to16(std::clamp(e.fillcolor, -1, s.numcolors - 1));
     } else {
-        f.solidflag = 1;
+        f.solidflag = scanmode::SolidGuessing;
     }
 
     // 12: continuous decomposition, with the angle count the Decomposition dialog allows.
     if (e.decomp > 0) {
-        f.preflag = 2;
+        f.preflag = decomposition::ContinuousExternal;
         f.decompangle = to16(std::min(e.decomp, kMaxDecomp));
         f.biomorph = -1;
-        f.bioflag = 0;
+        f.bioflag = biomode::Off;
         f.angleonly = 1;
     }
 

@@ -40,7 +40,7 @@ int16_t fn(ParConversion& cv, int k) {
     return mapparfunction(name, k, cv.f.z2);
 }
 
-bool mandelform(const ParConversion& cv) { return cv.f.julia != 11; }
+bool mandelform(const ParConversion& cv) { return cv.f.julia != plottype::Julia; }
 
 // The Newton types: a fixed bailout, 50 iterations unless the entry gives maxiter.
 void newtonsettings(ParConversion& cv) {
@@ -113,7 +113,7 @@ void mandelfn(ParConversion& cv) {
     cv.f.z = "r5";
     constant(cv);
     cv.f.fn1 = fn(cv, 1);
-    cv.f.limitflag = 5;
+    cv.f.limitflag = mapcode::SmallerPart;
     // The bailout is compared with |x| or |y| here: its square keeps the same region.
     const long long b = cv.e.bailout;
     cv.e.bailout = b != 0 ? static_cast<int>(std::min(b * b, 1LL << 30)) : 64;
@@ -139,7 +139,7 @@ void fnorfn(ParConversion& cv, const char* code) {
     cv.f.z = code;
     cv.f.z2 = code;
     cv.f.z3 = "z=|z|";
-    cv.f.code1 = 2;
+    cv.f.code1 = functiontype::Ifs;
     constant(cv);
     cv.f.fn3 = fn(cv, 1);
     cv.f.fn1 = fn(cv, 2);
@@ -168,7 +168,7 @@ void sqrfn(ParConversion& cv) {
 void sqrrecipfn(ParConversion& cv) {
     cv.f.z = "t5";
     cv.f.z2 = "p0";
-    cv.f.code1 = 3;
+    cv.f.code1 = functiontype::Compose;
     cv.f.fn1 = 10;
     cv.f.fn2 = fn(cv, 1);
     cv.defaultbailout = 8;
@@ -245,7 +245,7 @@ void complexnewton(ParConversion& cv) {
 // The types written as typed formulas (Type 9).
 void typed(ParConversion& cv, const char* text) {
     cv.f.formula = text;
-    cv.f.code1 = 9;
+    cv.f.code1 = functiontype::Formula;
 }
 void spider(ParConversion& cv) {
     typed(cv, "z=z*z+c#, c#=c#/2+z");
@@ -290,67 +290,67 @@ void formula(ParConversion& cv) {
 }
 
 constexpr ParType kTypes[] = {
-    {"barnsleym1", 12, barnsley1},
-    {"barnsleyj1", 11, barnsley1},
-    {"barnsleym2", 12, barnsley2},
-    {"barnsleyj2", 11, barnsley2},
-    {"barnsleym3", 12, barnsley3},
-    {"barnsleyj3", 11, barnsley3},
-    {"mandel", 12, mandel},
-    {"julia", 11, mandel},
-    {"mandel4", 12, mandel4},
-    {"julia4", 11, mandel4},
-    {"manzzpwr", 12, zzpower},
-    {"julzzpwr", 11, zzpower},
-    {"mandellambda", 10, lambda},
-    {"lambda", 11, lambda},
-    {"magnet1m", 10, magnet1},
-    {"magnet1j", 11, magnet1},
-    {"magnet2m", 10, magnet2},
-    {"magnet2j", 11, magnet2},
-    {"mandphoenix", 12, phoenix},
-    {"phoenix", 11, phoenix},
-    {"manowar", 12, manowar},
-    {"manowarj", 11, manowar},
-    {"manzpower", 12, zpower},
-    {"julzpower", 11, zpower},
-    {"mandelfn", 12, mandelfn},
-    {"lambdafn", 11, mandelfn},
-    {"manfn+exp", 12, fnexp},
-    {"julfn+exp", 11, fnexp},
-    {"manfn+zsqrd", 12, fnzsqrd},
-    {"julfn+zsqrd", 11, fnzsqrd},
-    {"sierpinski", 12, sierpinski},
-    {"mandel(fn||fn)", 12, mandelfnorfn},
-    {"julia(fn||fn)", 11, mandelfnorfn},
-    {"manlam(fn||fn)", 12, lambdafnorfn},
-    {"lambda(fn||fn)", 11, lambdafnorfn},
-    {"fn(z*z)", 11, fnzz},
-    {"fn*fn", 11, fntimesfn},
-    {"sqr(fn)", 11, sqrfn},
-    {"sqr(1/fn)", 11, sqrrecipfn},
-    {"quat", 10, quat},
-    {"quatjul", 11, quat},
-    {"hypercomplex", 10, hypercomplex},
-    {"hypercomplexj", 11, hypercomplex},
-    {"newton", 11, newton},
-    {"newtbasin", 11, newtbasin},
-    {"halley", 11, halley},
-    {"cmplxmarksmand", 12, cmplxmarks},
-    {"cmplxmarksjul", 11, cmplxmarks},
-    {"marksmandel", 12, marks},
-    {"marksjulia", 11, marks},
-    {"tetrate", 12, tetrate},
-    {"complexnewton", 11, complexnewton},
-    {"complexbasin", 11, complexnewton},
-    {"spider", 12, spider},
-    {"unity", 11, unity},
-    {"marksmandelpwr", 12, marksmandelpwr},
-    {"tim's_error", 12, timserror},
-    {"fn(z)+fn(pix)", 12, fnplusfnpix},
-    {"fn*z+z", 11, fntimeszplusz},
-    {"fn+fn", 11, fnplusfn},
-    {"formula", 12, formula},
+    {"barnsleym1", plottype::MandelbrotP, barnsley1},
+    {"barnsleyj1", plottype::Julia, barnsley1},
+    {"barnsleym2", plottype::MandelbrotP, barnsley2},
+    {"barnsleyj2", plottype::Julia, barnsley2},
+    {"barnsleym3", plottype::MandelbrotP, barnsley3},
+    {"barnsleyj3", plottype::Julia, barnsley3},
+    {"mandel", plottype::MandelbrotP, mandel},
+    {"julia", plottype::Julia, mandel},
+    {"mandel4", plottype::MandelbrotP, mandel4},
+    {"julia4", plottype::Julia, mandel4},
+    {"manzzpwr", plottype::MandelbrotP, zzpower},
+    {"julzzpwr", plottype::Julia, zzpower},
+    {"mandellambda", plottype::Mandelbrot0, lambda},
+    {"lambda", plottype::Julia, lambda},
+    {"magnet1m", plottype::Mandelbrot0, magnet1},
+    {"magnet1j", plottype::Julia, magnet1},
+    {"magnet2m", plottype::Mandelbrot0, magnet2},
+    {"magnet2j", plottype::Julia, magnet2},
+    {"mandphoenix", plottype::MandelbrotP, phoenix},
+    {"phoenix", plottype::Julia, phoenix},
+    {"manowar", plottype::MandelbrotP, manowar},
+    {"manowarj", plottype::Julia, manowar},
+    {"manzpower", plottype::MandelbrotP, zpower},
+    {"julzpower", plottype::Julia, zpower},
+    {"mandelfn", plottype::MandelbrotP, mandelfn},
+    {"lambdafn", plottype::Julia, mandelfn},
+    {"manfn+exp", plottype::MandelbrotP, fnexp},
+    {"julfn+exp", plottype::Julia, fnexp},
+    {"manfn+zsqrd", plottype::MandelbrotP, fnzsqrd},
+    {"julfn+zsqrd", plottype::Julia, fnzsqrd},
+    {"sierpinski", plottype::MandelbrotP, sierpinski},
+    {"mandel(fn||fn)", plottype::MandelbrotP, mandelfnorfn},
+    {"julia(fn||fn)", plottype::Julia, mandelfnorfn},
+    {"manlam(fn||fn)", plottype::MandelbrotP, lambdafnorfn},
+    {"lambda(fn||fn)", plottype::Julia, lambdafnorfn},
+    {"fn(z*z)", plottype::Julia, fnzz},
+    {"fn*fn", plottype::Julia, fntimesfn},
+    {"sqr(fn)", plottype::Julia, sqrfn},
+    {"sqr(1/fn)", plottype::Julia, sqrrecipfn},
+    {"quat", plottype::Mandelbrot0, quat},
+    {"quatjul", plottype::Julia, quat},
+    {"hypercomplex", plottype::Mandelbrot0, hypercomplex},
+    {"hypercomplexj", plottype::Julia, hypercomplex},
+    {"newton", plottype::Julia, newton},
+    {"newtbasin", plottype::Julia, newtbasin},
+    {"halley", plottype::Julia, halley},
+    {"cmplxmarksmand", plottype::MandelbrotP, cmplxmarks},
+    {"cmplxmarksjul", plottype::Julia, cmplxmarks},
+    {"marksmandel", plottype::MandelbrotP, marks},
+    {"marksjulia", plottype::Julia, marks},
+    {"tetrate", plottype::MandelbrotP, tetrate},
+    {"complexnewton", plottype::Julia, complexnewton},
+    {"complexbasin", plottype::Julia, complexnewton},
+    {"spider", plottype::MandelbrotP, spider},
+    {"unity", plottype::Julia, unity},
+    {"marksmandelpwr", plottype::MandelbrotP, marksmandelpwr},
+    {"tim's_error", plottype::MandelbrotP, timserror},
+    {"fn(z)+fn(pix)", plottype::MandelbrotP, fnplusfnpix},
+    {"fn*z+z", plottype::Julia, fntimeszplusz},
+    {"fn+fn", plottype::Julia, fnplusfn},
+    {"formula", plottype::MandelbrotP, formula},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "figure/codes.h"
 #include "figure/figure.h"
 #include "files/parfile.h"
 
@@ -27,7 +28,7 @@ using ParTypeSetter = void (*)(ParConversion&);
 
 struct ParType {
     const char* name;  // the Fractint type name
-    int16_t julia;     // 10 Mandelbrot0, 11 Julia, 12 MandelbrotP
+    int16_t julia;     // a plottype:: code
     ParTypeSetter set;
 };
 

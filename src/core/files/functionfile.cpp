@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "figure/codes.h"
 #include "figure/figureops.h"
+#include "figure/recordlayout.h"
 #include "files/binio.h"
 #include "files/bitmapfile.h"
 
@@ -75,7 +77,7 @@ FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
         st.height = height;
         st.width = width;
     }
-    if (st.current.i16(rec::plot3d) != 0) {
+    if (readfield<&Figure::plot3d>(st.current) != plot3dmode::Flat) {
         st.has3d = true;
         if (!readarray(in, st.horizon))
             return FileStatus::failure("23", "the 3D horizon is cut short");
@@ -138,8 +140,8 @@ void apply(Session& s, Staged& st, bool paramsonly) {
     s.scratchfigure = st.current;
     unpackloaded(s, s.scratchfigure);
     // A picture of another size cannot be continued (3D plots keep their own geometry).
-    if (st.sized && (st.width != s.horzx || st.height != s.verty) && s.fig.plot3d == 0)
-        s.scratchfigure.seti16(rec::continueflag, 0);
+    if (st.sized && (st.width != s.horzx || st.height != s.verty) && !is3d(s.fig))
+        writefield<&Figure::continueflag>(s.scratchfigure, 0);
     if (st.has3d) {
         s.horizon = st.horizon;
         s.horizoncolor = st.horizoncolor;
@@ -209,7 +211,7 @@ FileStatus savefunction(Session& s, const std::filesystem::path& file,
     }
     std::vector<FileSegment> parts{
         {"2", kMagic}, {"3", s.figures[cur].bytes}, {"4", height.buffer()}, {"5", width.buffer()}};
-    if (s.fig.plot3d != 0) {
+    if (is3d(s.fig)) {
         parts.push_back({"6", horizon});
         parts.push_back({"7", horizoncolor});
     }

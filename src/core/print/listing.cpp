@@ -10,6 +10,7 @@
 
 #include "figure/figure.h"
 #include "figure/figureops.h"
+#include "figure/recordlayout.h"
 #include "print/formulatext.h"
 
 namespace fylex {
@@ -67,8 +68,8 @@ std::string multtext(int multflag) {
 }
 
 void funrows(const FigureRecord& r, std::vector<std::string>& rows) {
-    const std::string z = r.text(rec::z, kTextZ);
-    const std::string z2 = r.text(rec::z2, kTextZ);
+    const std::string z = readfield<&Figure::z>(r);
+    const std::string z2 = readfield<&Figure::z2>(r);
     if (z.size() + z2.size() >= 64) {
         if (!z.empty()) rows.push_back("    fn #1: " + z);
         if (!z2.empty()) rows.push_back("    fn #2: " + z2);
@@ -82,45 +83,45 @@ void funrows(const FigureRecord& r, std::vector<std::string>& rows) {
 
 std::string firstoptions(const FigureRecord& r) {
     std::string o;
-    if (r.i16(rec::bioflag) != 0) o += "  Biomorph";
-    if (r.i16(rec::boundflag) > 0) o += "  Boundary Scan";
+    if (readfield<&Figure::bioflag>(r) != 0) o += "  Biomorph";
+    if (readfield<&Figure::boundflag>(r) > 0) o += "  Boundary Scan";
     o += pick(
-        r.i16(rec::epflag), 1,
+        readfield<&Figure::epflag>(r), 1,
         {"  Epsilon Cross", "  Epsilon Inside", "  Epsilon Outside", "  Orbit Trap: Four Circle",
          "  Orbit Trap: Globe", "  Orbit Trap: Ring", "  Orbit Trap: Square"});
-    o += pick(r.i16(rec::levelflag), 1,
+    o += pick(readfield<&Figure::levelflag>(r), 1,
               {"  Log Map #1", "  Small Log #2", "  Indexed Log #3", "  Linear Map #4",
                "  Linear Map #5", "  Indexed Linear #6"});
-    if (r.i16(rec::setflag) != 0) o += "  Set Only";
-    if (r.i16(rec::newflag) != 0) o += "  Newton";
-    if (r.i16(rec::qflag) != 0) o += "  Renormalize";
+    if (readfield<&Figure::setflag>(r) != 0) o += "  Set Only";
+    if (readfield<&Figure::newflag>(r) != 0) o += "  Newton";
+    if (readfield<&Figure::qflag>(r) != 0) o += "  Renormalize";
     return o;
 }
 
 std::string secondoptions(const FigureRecord& r) {
     std::string o;
-    const int pre = r.i16(rec::preflag);
+    const int pre = readfield<&Figure::preflag>(r);
     if (pre >= 1 && pre <= 4) {
         o += (pre == 1 || pre == 3) ? "  Binary Decomposition--" : "  Iterative Decomposition--";
         o += pre >= 3 ? "Internal" : "External";
     }
-    if (r.i16(rec::phflag) != 0) o += "  Phoenix";
-    if (r.i16(rec::invert) == 1) o += "  Invert";
-    if (r.i16(rec::switchflag) == 1) o += "  Switch";
-    if (r.i16(rec::spinflag) == 1) o += "  Spin";
-    if (r.i16(rec::converge) == 1) o += "  Convergence";
-    o += pick(r.i16(rec::solidflag), 1, {"  Solid Guessing", "  Tesseral"});
-    if (const int split = r.i16(rec::splitflag); split > 0)
+    if (readfield<&Figure::phflag>(r) != 0) o += "  Phoenix";
+    if (readfield<&Figure::invert>(r) == 1) o += "  Invert";
+    if (readfield<&Figure::switchflag>(r) == 1) o += "  Switch";
+    if (readfield<&Figure::spinflag>(r) == 1) o += "  Spin";
+    if (readfield<&Figure::converge>(r) == 1) o += "  Convergence";
+    o += pick(readfield<&Figure::solidflag>(r), 1, {"  Solid Guessing", "  Tesseral"});
+    if (const int split = readfield<&Figure::splitflag>(r); split > 0)
         o += "  Split Palette: " + num(split + 1);
-    if (r.i16(rec::sliceflag) != 0) o += "  Hyper Slice";
+    if (readfield<&Figure::sliceflag>(r) != 0) o += "  Hyper Slice";
     return o;
 }
 
 std::string colorscaling(const FigureRecord& r) {
     std::string row = "    Color Scaling: ";
-    switch (r.i16(rec::colorflag)) {
+    switch (readfield<&Figure::colorflag>(r)) {
         case 0:
-            switch (r.i16(rec::angleflag)) {
+            switch (readfield<&Figure::angleflag>(r)) {
                 case 1:
                     row += "Escape -- Angle-Iterations";
                     break;
@@ -128,8 +129,8 @@ std::string colorscaling(const FigureRecord& r) {
                     row += "Escape -- Angle";
                     break;
                 default:
-                    row += "Escape -- Iterations" + addtext(r.i16(rec::addflag)) +
-                           multtext(r.i16(rec::multflag));
+                    row += "Escape -- Iterations" + addtext(readfield<&Figure::addflag>(r)) +
+                           multtext(readfield<&Figure::multflag>(r));
                     break;
             }
             break;
@@ -148,74 +149,74 @@ std::string colorscaling(const FigureRecord& r) {
         default:
             break;
     }
-    if (r.i16(rec::gradflag) != 0) row += "  /Graded Palette";
+    if (readfield<&Figure::gradflag>(r) != 0) row += "  /Graded Palette";
     return row;
 }
 
 }  // namespace
 
 bool haslisting(const FigureRecord& r) {
-    return !r.text(rec::z, kTextZ).empty() || !r.text(rec::z2, kTextZ).empty() ||
-           !r.text(rec::formula, kTextFormula).empty();
+    return !readfield<&Figure::z>(r).empty() || !readfield<&Figure::z2>(r).empty() ||
+           !readfield<&Figure::formula>(r).empty();
 }
 
 std::vector<std::string> figurelisting(const FigureRecord& r, double yoffset3d) {
     std::vector<std::string> rows;
-    const int code1 = r.i32(rec::code1);
-    const int julia = r.i16(rec::julia);
-    const int plot3d = r.i16(rec::plot3d);
+    const int code1 = readfield<&Figure::code1>(r);
+    const int julia = readfield<&Figure::julia>(r);
+    const int plot3d = readfield<&Figure::plot3d>(r);
 
     rows.push_back(" ");
     funrows(r, rows);
-    if (std::string t = r.text(rec::init, kTextInit); !t.empty()) rows.push_back("    Init: " + t);
-    if (std::string t = r.text(rec::bail, kTextBail); !t.empty()) rows.push_back("    Bail: " + t);
-    rows.push_back("    Type: " + num(code1) + " Arg: " + r.text(rec::z3, kTextZ3) +
-                   " Arg Limit: " + f7(r.f64(rec::arglimit)));
+    if (std::string t = readfield<&Figure::init>(r); !t.empty()) rows.push_back("    Init: " + t);
+    if (std::string t = readfield<&Figure::bail>(r); !t.empty()) rows.push_back("    Bail: " + t);
+    rows.push_back("    Type: " + num(code1) + " Arg: " + readfield<&Figure::z3>(r) +
+                   " Arg Limit: " + f7(readfield<&Figure::arglimit>(r)));
 
-    std::string fns = "    f1: " + num(r.i16(rec::fn1)) + "  f2: " + num(r.i16(rec::fn2)) +
-                      "  S: " + f7(r.f64(rec::limit));
-    if (r.i16(rec::spinflag) == 1) fns += "   cx: " + f10(r.f64(rec::cx));
+    std::string fns = "    f1: " + num(readfield<&Figure::fn1>(r)) + "  f2: " + num(readfield<&Figure::fn2>(r)) +
+                      "  S: " + f7(readfield<&Figure::limit>(r));
+    if (readfield<&Figure::spinflag>(r) == 1) fns += "   cx: " + f10(readfield<&Figure::cx>(r));
     rows.push_back(fns);
     if (julia == 13)
-        rows.push_back("    cx: " + f10(r.f64(rec::cx)) + "  cy: " + f10(r.f64(rec::cy)) +
-                       "  cz: " + f10(r.f64(rec::cz)) + "  cw: " + f10(r.f64(rec::cw)));
-    rows.push_back("    cr: " + f10(r.f64(rec::cr)) + "  ci: " + f10(r.f64(rec::ci)) +
-                   "  cj: " + f10(r.f64(rec::cj)) + "  ck: " + f10(r.f64(rec::ck)));
-    rows.push_back("    zr/hr Top Left: " + f10(r.f64(rec::rmin)) +
-                   "  zi/hi Top Left: " + f10(r.f64(rec::imax)));
-    rows.push_back("    zr/hr Top Right: " + f10(r.f64(rec::rtl)) +
-                   "  zi/hi Top Right: " + f10(r.f64(rec::itl)));
-    rows.push_back("    zr/hr Bottom Right: " + f10(r.f64(rec::rmax)) +
-                   "  zi/hi Bottom Right: " + f10(r.f64(rec::imin)));
-    if (r.f64(rec::hj) != 0 || r.f64(rec::hk) != 0)
-        rows.push_back("    hj: " + f10(r.f64(rec::hj)) + "  hk: " + f10(r.f64(rec::hk)));
-    rows.push_back("    Size: " + num(r.i16(rec::rsteps)) + "  Sector: " + num(r.i16(rec::sector)) +
-                   "  Iterations: " + num(r.i16(rec::iterations)) +
-                   "  Z Limit: " + num(r.i16(rec::zlimit)));
+        rows.push_back("    cx: " + f10(readfield<&Figure::cx>(r)) + "  cy: " + f10(readfield<&Figure::cy>(r)) +
+                       "  cz: " + f10(readfield<&Figure::cz>(r)) + "  cw: " + f10(readfield<&Figure::cw>(r)));
+    rows.push_back("    cr: " + f10(readfield<&Figure::cr>(r)) + "  ci: " + f10(readfield<&Figure::ci>(r)) +
+                   "  cj: " + f10(readfield<&Figure::cj>(r)) + "  ck: " + f10(readfield<&Figure::ck>(r)));
+    rows.push_back("    zr/hr Top Left: " + f10(readfield<&Figure::rmin>(r)) +
+                   "  zi/hi Top Left: " + f10(readfield<&Figure::imax>(r)));
+    rows.push_back("    zr/hr Top Right: " + f10(readfield<&Figure::rtl>(r)) +
+                   "  zi/hi Top Right: " + f10(readfield<&Figure::itl>(r)));
+    rows.push_back("    zr/hr Bottom Right: " + f10(readfield<&Figure::rmax>(r)) +
+                   "  zi/hi Bottom Right: " + f10(readfield<&Figure::imin>(r)));
+    if (readfield<&Figure::hj>(r) != 0 || readfield<&Figure::hk>(r) != 0)
+        rows.push_back("    hj: " + f10(readfield<&Figure::hj>(r)) + "  hk: " + f10(readfield<&Figure::hk>(r)));
+    rows.push_back("    Size: " + num(readfield<&Figure::rsteps>(r)) + "  Sector: " + num(readfield<&Figure::sector>(r)) +
+                   "  Iterations: " + num(readfield<&Figure::iterations>(r)) +
+                   "  Z Limit: " + num(readfield<&Figure::zlimit>(r)));
 
     std::string third;
     if (plot3d == 1 || code1 == 4 || code1 == 5)
-        third = "    3D Magnify: " + f4(r.f64(rec::magnify)) + "  Y-Offset: " + f4(yoffset3d) +
-                "  3D Rise: " + num(r.i16(rec::rise)) + "  Cutoff: " + f4(r.f64(rec::cutoff));
+        third = "    3D Magnify: " + f4(readfield<&Figure::magnify>(r)) + "  Y-Offset: " + f4(yoffset3d) +
+                "  3D Rise: " + num(readfield<&Figure::rise>(r)) + "  Cutoff: " + f4(readfield<&Figure::cutoff>(r));
     else
-        third = "    Cutoff: " + f4(r.f64(rec::cutoff));
-    if (const int rot = r.i16(rec::rotation); rot != 0) third += "  Rotate: " + num(rot);
+        third = "    Cutoff: " + f4(readfield<&Figure::cutoff>(r));
+    if (const int rot = readfield<&Figure::rotation>(r); rot != 0) third += "  Rotate: " + num(rot);
     rows.push_back(third);
     if (plot3d == 2) rows.push_back("    3D Background");
 
     rows.push_back(
         "    Type: " + pick(julia, 10, {"Mandelbrot0", "Julia", "MandelbrotP", "Julia Tower"}) +
-        "  Map: " + maptext(r.i16(rec::limitflag)));
+        "  Map: " + maptext(readfield<&Figure::limitflag>(r)));
     if (std::string o = firstoptions(r); !o.empty()) rows.push_back("  " + o);
     if (std::string o = secondoptions(r); !o.empty()) rows.push_back("  " + o);
     rows.push_back(colorscaling(r));
     if (plot3d == 1)
         rows.push_back(
             "    3D Scaling: " +
-            pick(r.i16(rec::scale3d), 0,
+            pick(readfield<&Figure::scale3d>(r), 0,
                  {"Continuous Potential Low", "Continuous Potential High", "Log High", "Log Low"}));
 
-    const std::string formula = r.text(rec::formula, kTextFormula);
+    const std::string formula = readfield<&Figure::formula>(r);
     if (!formula.empty()) {
         rows.push_back("    Formula:");
         for (std::string& row : formularows(formula)) rows.push_back(std::move(row));

@@ -64,5 +64,26 @@ TEST(HostileFigure, ResumeColumnOfAnyValue) {
     }
 }
 
+using AttractorColour = testing::ColourFixture;
+
+TEST_F(AttractorColour, OrbitEndingInNotANumberTakesTheFirstSector) {
+    // Binary decomposition with one attractor, as in the colouring tests: sector 0 gives
+    // band 117. An orbit whose last z is NaN has no angle; it must not fault.
+    s.fig.newflag = 1;
+    s.fig.attractorcount = 1;
+    s.fig.angleonly = 1;
+    s.fig.preflag = 1;
+    for (double bad : {std::nan(""), -std::nan("")}) {
+        p.o.attractor = 1;
+        p.o.zreal = bad;
+        p.o.zimag = 0.5;
+        EXPECT_EQ(colour(5), 117);
+        p.o.attractor = 1;
+        p.o.zreal = 1;
+        p.o.zimag = bad;
+        EXPECT_EQ(colour(5), 117);
+    }
+}
+
 }  // namespace
 }  // namespace fylex

@@ -218,21 +218,23 @@ TEST(Plot, InversionAutoCoordsAndTheCentre) {
     EXPECT_GT(re, 1e6);
 }
 
-TEST(Plot, UnbuiltFeaturesAreRefusedWithAMessage) {
+TEST(Plot, SphereAndRandomTypesPlotAndATypeFourBackgroundIsRefused) {
     struct Case {
         const char* what;
         void (*set)(Figure&);
+        bool refused;
     } cases[] = {
-        {"random fractal", [](Figure& f) { f.code1 = 5; }},
+        {"random fractal", [](Figure& f) { f.code1 = 5; f.seed = 99; }, false},
         {"random fractal in 3D", [](Figure& f) {
              f.code1 = 5;
+             f.seed = 99;
              f.plot3d = 1;
-         }},
-        {"sphere", [](Figure& f) { f.code1 = 4; }},
+         }, false},
+        {"sphere", [](Figure& f) { f.code1 = 4; }, false},
         {"sphere over a 3D background", [](Figure& f) {
              f.code1 = 4;
              f.plot3d = 2;
-         }},
+         }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,9 +243,11 @@ TEST(Plot, UnbuiltFeaturesAreRefusedWithAMessage) {
         s.image.fill(0, 0, 16, 12, 3);
         HeadlessHost host;
         PlotOutcome out = newplot(s, host);
-        EXPECT_FALSE(out.ran);
-        EXPECT_EQ(host.messages().size(), 1u);
-        EXPECT_EQ(s.image.index(3, 3), 3);
+        EXPECT_EQ(out.ran, !c.refused);
+        EXPECT_EQ(host.messages().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(s.image.index(3, 3), 3);
+        }
     }
 }
 

@@ -1,8 +1,10 @@
+#include "figure/figureops.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "figure/figureops.h"
+#include "figure/recordlayout.h"
 
 namespace fylex {
 namespace {
@@ -46,8 +48,8 @@ FigureRecord baserecord(int16_t version) {
     f.autosaveflag = 1;
     FigureRecord r;
     packfigure(s, r);
-    r.settext(rec::formula321, rec::formula321width, "OLDFORM");
-    r.seti16(rec::version, version);
+    r.settext(kFormula321Offset, kFormula321Width, "OLDFORM");
+    writefield<&Figure::version>(r, version);
     return r;
 }
 
@@ -69,18 +71,18 @@ struct VersionCase {
 // The old treatment: 311 and (unknown, newer) 325 alike. qfactor 26 is
 // trunc(300 / ln(300^2) + 0.5) for the Level colouring without a graded palette.
 const VersionCase kVersionCases[] = {
-    {311, -1, 0.004, 0, 0, 2.0, 1.5, 0.0001, 26, 256, 1, -1, 0, 0, 0, "", "", 0, 1, 235, 5, 0,
-     0, 1, 1, 0, 0},
-    {318, 3, 0.05, 2, 1, 1.0, 2.0, 0.0001, 26, 256, 1, -1, 0, 0, 0, "", "", 0, 1, 235, 1, 2, 0,
-     1, 1, 0, 0},
-    {321, 3, 0.05, 2, 1, 1.0, 2.0, 0.01, 77, 99, 0, 5, 0.5, 7, 1, "OLDFORM", "", 0, 1, 235, 1,
-     2, 0, 1, 1, 0, 0},
-    {323, 3, 0.05, 2, 1, 1.0, 2.0, 0.01, 77, 99, 0, 5, 0.5, 7, 1, "z=z*z+c", "|z|>4", 30, 0, 5,
-     1, 2, 0, 0, 0, 1, 1},
-    {324, 3, 0.05, 2, 1, 1.0, 2.0, 0.01, 77, 99, 0, 5, 0.5, 7, 1, "z=z*z+c", "|z|>4", 30, 0, 5,
-     1, 2, 1, 0, 0, 1, 1},
-    {325, -1, 0.004, 0, 0, 2.0, 1.5, 0.0001, 26, 256, 1, -1, 0, 0, 0, "", "", 0, 1, 235, 5, 0,
-     0, 1, 1, 0, 0},
+    {311, -1, 0.004, 0, 0, 2.0, 1.5, 0.0001, 26, 256, 1, -1, 0, 0,
+     0,   "", "",    0, 1, 235, 5,   0,      0,  1,   1, 0,  0},
+    {318, 3,  0.05, 2, 1, 1.0, 2.0, 0.0001, 26, 256, 1, -1, 0, 0,
+     0,   "", "",   0, 1, 235, 1,   2,      0,  1,   1, 0,  0},
+    {321, 3,         0.05, 2, 1, 1.0, 2.0, 0.01, 77, 99, 0, 5, 0.5, 7,
+     1,   "OLDFORM", "",   0, 1, 235, 1,   2,    0,  1,  1, 0, 0},
+    {323, 3,         0.05,    2,  1, 1.0, 2.0, 0.01, 77, 99, 0, 5, 0.5, 7,
+     1,   "z=z*z+c", "|z|>4", 30, 0, 5,   1,   2,    0,  0,  0, 1, 1},
+    {324, 3,         0.05,    2,  1, 1.0, 2.0, 0.01, 77, 99, 0, 5, 0.5, 7,
+     1,   "z=z*z+c", "|z|>4", 30, 0, 5,   1,   2,    1,  0,  0, 1, 1},
+    {325, -1, 0.004, 0, 0, 2.0, 1.5, 0.0001, 26, 256, 1, -1, 0, 0,
+     0,   "", "",    0, 1, 235, 5,   0,      0,  1,   1, 0,  0},
 };
 
 TEST(UnpackFigure, VersionRules) {
@@ -127,13 +129,13 @@ TEST(UnpackFigure, OldRecordIsRewrittenWhereTheRulesSay) {
     Session s;
     FigureRecord r = baserecord(311);
     unpackfigure(s, r);
-    EXPECT_DOUBLE_EQ(r.f64(rec::epsilon), 0.004);
-    EXPECT_EQ(r.f64(rec::rtl), 2.0);
-    EXPECT_EQ(r.f64(rec::itl), 1.5);
-    EXPECT_EQ(r.i16(rec::qfactor), 300);  // written before the colour conversion
-    EXPECT_EQ(r.i16(rec::sliceflag), 1);
-    EXPECT_EQ(r.i16(rec::outline), -1);
-    EXPECT_EQ(r.i16(rec::rotation), 0);
+    EXPECT_DOUBLE_EQ(readfield<&Figure::epsilon>(r), 0.004);
+    EXPECT_EQ(readfield<&Figure::rtl>(r), 2.0);
+    EXPECT_EQ(readfield<&Figure::itl>(r), 1.5);
+    EXPECT_EQ(readfield<&Figure::qfactor>(r), 300);  // written before the colour conversion
+    EXPECT_EQ(readfield<&Figure::sliceflag>(r), 1);
+    EXPECT_EQ(readfield<&Figure::outline>(r), -1);
+    EXPECT_EQ(readfield<&Figure::rotation>(r), 0);
     EXPECT_EQ(s.sharedlock, 1);
 }
 
@@ -142,19 +144,19 @@ TEST(UnpackFigure, OldColourScalingConversions) {
         int16_t colorflag, angleflag, prevaddflag;
         int16_t wantcolor, wantgrad;
     } cases[] = {
-        {2, 0, 0, 0, 1},   // graded escape time
-        {4, 0, 0, 1, 1},   // graded level
-        {3, 0, 0, 3, 0},   // continuous potential (3 -> 10 -> 3)
-        {0, 1, 0, 0, 1},   // an angle option meant a graded palette
-        {0, 0, 1, 0, 1},   // so did Iteration+ held before the unpack
+        {2, 0, 0, 0, 1},  // graded escape time
+        {4, 0, 0, 1, 1},  // graded level
+        {3, 0, 0, 3, 0},  // continuous potential (3 -> 10 -> 3)
+        {0, 1, 0, 0, 1},  // an angle option meant a graded palette
+        {0, 0, 1, 0, 1},  // so did Iteration+ held before the unpack
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colorflag * 100 + c.angleflag * 10 + c.prevaddflag);
         Session s;
         s.fig.addflag = c.prevaddflag;
         FigureRecord r = baserecord(318);
-        r.seti16(rec::colorflag, c.colorflag);
-        r.seti16(rec::angleflag, c.angleflag);
+        writefield<&Figure::colorflag>(r, c.colorflag);
+        writefield<&Figure::angleflag>(r, c.angleflag);
         unpackfigure(s, r);
         EXPECT_EQ(s.fig.colorflag, c.wantcolor);
         EXPECT_EQ(s.fig.gradflag, c.wantgrad);
@@ -165,14 +167,14 @@ TEST(UnpackFigure, RenormalizeArgTextOfOldRecords) {
     struct Case {
         const char* before;
         const char* after;
-    } cases[] = {{"", "0n"}, {"3", "3n"}, {"2x", "2n"}, {"4hr", "4hr"}, {"12", "12"},
-                 {"2xyz", "2xyz"}};
+    } cases[] = {{"", "0n"},     {"3", "3n"},  {"2x", "2n"},
+                 {"4hr", "4hr"}, {"12", "12"}, {"2xyz", "2xyz"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         Session s;
         FigureRecord r = baserecord(318);
-        r.seti16(rec::qflag, 1);
-        r.settext(rec::z3, kTextZ3, c.before);
+        writefield<&Figure::qflag>(r, 1);
+        writefield<&Figure::z3>(r, c.before);
         unpackfigure(s, r);
         EXPECT_EQ(s.fig.z3, c.after);
         EXPECT_EQ(s.fig.converge, 0);  // Renormalize does its own test
@@ -185,75 +187,81 @@ TEST(UnpackFigure, RangeRepairs) {
         void (*set)(FigureRecord&);
         bool (*check)(const Figure&);
     } cases[] = {
-        {"rotation 725", [](FigureRecord& r) { r.seti16(rec::rotation, 725); },
+        {"rotation 725", [](FigureRecord& r) { writefield<&Figure::rotation>(r, 725); },
          [](const Figure& f) { return f.rotation == 5; }},
-        {"rotation -370", [](FigureRecord& r) { r.seti16(rec::rotation, -370); },
+        {"rotation -370", [](FigureRecord& r) { writefield<&Figure::rotation>(r, -370); },
          [](const Figure& f) { return f.rotation == -10; }},
-        {"arglimit 5e-8", [](FigureRecord& r) { r.setf64(rec::arglimit, 5e-8); },
+        {"arglimit 5e-8", [](FigureRecord& r) { writefield<&Figure::arglimit>(r, 5e-8); },
          [](const Figure& f) { return f.arglimit == 0.0; }},
-        {"arglimit -2e-7", [](FigureRecord& r) { r.setf64(rec::arglimit, -2e-7); },
+        {"arglimit -2e-7", [](FigureRecord& r) { writefield<&Figure::arglimit>(r, -2e-7); },
          [](const Figure& f) { return f.arglimit == -2e-7; }},
-        {"epsilon 0.0001", [](FigureRecord& r) { r.setf64(rec::epsilon, 0.0001); },
+        {"epsilon 0.0001", [](FigureRecord& r) { writefield<&Figure::epsilon>(r, 0.0001); },
          [](const Figure& f) { return f.epsilon == 0.001; }},
-        {"biomorph 300", [](FigureRecord& r) { r.seti16(rec::biomorph, 300); },
+        {"biomorph 300", [](FigureRecord& r) { writefield<&Figure::biomorph>(r, 300); },
          [](const Figure& f) { return f.biomorph == 235; }},
-        {"biomorph -5", [](FigureRecord& r) { r.seti16(rec::biomorph, -5); },
+        {"biomorph -5", [](FigureRecord& r) { writefield<&Figure::biomorph>(r, -5); },
          [](const Figure& f) { return f.biomorph == -1; }},
-        {"fn1 41 fn2 42", [](FigureRecord& r) { r.seti16(rec::fn1, 41); r.seti16(rec::fn2, 42); },
+        {"fn1 41 fn2 42",
+         [](FigureRecord& r) {
+             writefield<&Figure::fn1>(r, 41);
+             writefield<&Figure::fn2>(r, 42);
+         },
          [](const Figure& f) { return f.fn1 == 0 && f.fn2 == 0; }},
-        {"fn3 42 survives", [](FigureRecord& r) { r.seti16(rec::fn3, 42); },
+        {"fn3 42 survives", [](FigureRecord& r) { writefield<&Figure::fn3>(r, 42); },
          [](const Figure& f) { return f.fn3 == 42; }},
         {"angleflag 3, solidflag 5, spinflag 2",
          [](FigureRecord& r) {
-             r.seti16(rec::angleflag, 3);
-             r.seti16(rec::solidflag, 5);
-             r.seti16(rec::spinflag, 2);
+             writefield<&Figure::angleflag>(r, 3);
+             writefield<&Figure::solidflag>(r, 5);
+             writefield<&Figure::spinflag>(r, 2);
          },
          [](const Figure& f) { return f.angleflag == 0 && f.solidflag == 0 && f.spinflag == 0; }},
-        {"switchflag 3", [](FigureRecord& r) { r.seti16(rec::switchflag, 3); },
+        {"switchflag 3", [](FigureRecord& r) { writefield<&Figure::switchflag>(r, 3); },
          [](const Figure& f) { return f.switchflag == 0; }},
-        {"sector 5", [](FigureRecord& r) { r.seti16(rec::sector, 5); },
+        {"sector 5", [](FigureRecord& r) { writefield<&Figure::sector>(r, 5); },
          [](const Figure& f) { return f.sector == 0; }},
         {"rsteps 2000 plain",
          [](FigureRecord& r) {
-             r.seti16(rec::rsteps, 2000);
-             r.seti16(rec::sector, 2);
+             writefield<&Figure::rsteps>(r, 2000);
+             writefield<&Figure::sector>(r, 2);
          },
          [](const Figure& f) { return f.rsteps == 1024 && f.sector == 0 && f.isteps == 768; }},
         {"rsteps 2000 with 3DPlot",
          [](FigureRecord& r) {
-             r.seti16(rec::rsteps, 2000);
-             r.seti16(rec::plot3d, 1);
-             r.seti16(rec::sector, 2);
+             writefield<&Figure::rsteps>(r, 2000);
+             writefield<&Figure::plot3d>(r, 1);
+             writefield<&Figure::sector>(r, 2);
          },
          [](const Figure& f) { return f.rsteps == 2000 && f.sector == 2 && f.isteps == 1500; }},
         {"rsteps 2000 sphere",
          [](FigureRecord& r) {
-             r.seti16(rec::rsteps, 2000);
-             r.seti32(rec::code1, 4);
+             writefield<&Figure::rsteps>(r, 2000);
+             writefield<&Figure::code1>(r, 4);
          },
          [](const Figure& f) { return f.rsteps == 2000 && f.isteps == 1500; }},
         {"rsteps 600 takes the whole image",
          [](FigureRecord& r) {
-             r.seti16(rec::rsteps, 600);
-             r.seti16(rec::sector, 3);
+             writefield<&Figure::rsteps>(r, 600);
+             writefield<&Figure::sector>(r, 3);
          },
          [](const Figure& f) { return f.rsteps == 600 && f.sector == 0 && f.isteps == 450; }},
         {"rsteps 512 fits a quarter",
          [](FigureRecord& r) {
-             r.seti16(rec::rsteps, 512);
-             r.seti16(rec::sector, 3);
+             writefield<&Figure::rsteps>(r, 512);
+             writefield<&Figure::sector>(r, 3);
          },
          [](const Figure& f) { return f.rsteps == 512 && f.sector == 3 && f.isteps == 384; }},
         {"Newton set clears convergence and boundary scan",
          [](FigureRecord& r) {
-             r.seti16(rec::newflag, 1);
-             r.seti16(rec::converge, 1);
-             r.seti16(rec::boundflag, 1);
+             writefield<&Figure::newflag>(r, 1);
+             writefield<&Figure::converge>(r, 1);
+             writefield<&Figure::boundflag>(r, 1);
          },
          [](const Figure& f) { return f.converge == 0 && f.boundflag == 0; }},
         {"no NUL in a text field",
-         [](FigureRecord& r) { std::memset(r.bytes.data() + rec::z3, 'a', kTextZ3); },
+         [](FigureRecord& r) {
+             std::memset(r.bytes.data() + recordoffset<&Figure::z3>, 'a', kTextZ3);
+         },
          [](const Figure& f) { return f.z3 == std::string(kTextZ3 - 1, 'a'); }},
     };
     for (const Case& c : cases) {
@@ -270,10 +278,10 @@ TEST(PackFigure, RoundTripOfACurrentRecord) {
     FigureRecord orig = baserecord(324);
     // Reserved bytes and the bytes after each text's terminator hold whatever they held.
     for (int off : {228, 240, 268, 300, 331, 338, 339}) orig.bytes[off] = static_cast<uint8_t>(off);
-    orig.bytes[rec::z + 30] = 'q';
-    orig.setf64(rec::Ox, 0.25);
-    orig.setf64(rec::Oy, -0.75);
-    orig.setf64(rec::radius, 3.0);
+    orig.bytes[recordoffset<&Figure::z> + 30] = 'q';
+    writefield<&Figure::Ox>(orig, 0.25);
+    writefield<&Figure::Oy>(orig, -0.75);
+    writefield<&Figure::radius>(orig, 3.0);
 
     Session s;
     FigureRecord copy = orig;
@@ -289,14 +297,15 @@ TEST(PackFigure, RoundTripOfACurrentRecord) {
     FigureRecord fresh;
     packfigure(s, fresh);
     for (int i = 0; i < kFigureRecordSize; ++i) {
-        const bool reserved = (i >= 228 && i < 244) || (i >= 268 && i < 332) || i == 338 ||
-                              i == 339 || (i >= rec::Ox && i < rec::radius + 8) ||
-                              i == rec::z + 30 || (i >= rec::formula321 && i < 1476);
+        const bool reserved =
+            (i >= 228 && i < 244) || (i >= 268 && i < 332) || i == 338 || i == 339 ||
+            (i >= recordoffset<&Figure::Ox> && i < recordoffset<&Figure::radius> + 8) ||
+            i == recordoffset<&Figure::z> + 30 || (i >= kFormula321Offset && i < 1476);
         if (!reserved) {
             EXPECT_EQ(fresh.bytes[i], orig.bytes[i]) << "offset " << i;
         }
     }
-    EXPECT_EQ(fresh.f64(rec::Ox), 0.0);
+    EXPECT_EQ(readfield<&Figure::Ox>(fresh), 0.0);
 }
 
 TEST(PackFigure, InversionFieldsOnlyWhileInversionIsOn) {
@@ -306,17 +315,17 @@ TEST(PackFigure, InversionFieldsOnlyWhileInversionIsOn) {
     s.fig.radius = 0.5;
     FigureRecord r;
     packfigure(s, r);
-    EXPECT_EQ(r.f64(rec::Ox), 0.0);
+    EXPECT_EQ(readfield<&Figure::Ox>(r), 0.0);
     s.fig.invert = 1;
     packfigure(s, r);
-    EXPECT_EQ(r.f64(rec::Ox), 1.5);
-    EXPECT_EQ(r.f64(rec::radius), 0.5);
+    EXPECT_EQ(readfield<&Figure::Ox>(r), 1.5);
+    EXPECT_EQ(readfield<&Figure::radius>(r), 0.5);
 
     // Unpacking with inversion off keeps the working centre.
     Session t;
     t.fig.Ox = 9.0;
     FigureRecord off = r;
-    off.seti16(rec::invert, 0);
+    writefield<&Figure::invert>(off, 0);
     unpackfigure(t, off);
     EXPECT_EQ(t.fig.Ox, 9.0);
     unpackfigure(t, r);
@@ -328,9 +337,9 @@ TEST(PackFigure, LongTextsAreCutToTheirFields) {
     s.fig.z = std::string(200, 'x');
     FigureRecord r;
     packfigure(s, r);
-    EXPECT_EQ(r.bytes[rec::z + kTextZ - 1], 0);
-    EXPECT_EQ(r.bytes[rec::z2], 0);  // nothing spilled into the next field
-    EXPECT_EQ(r.text(rec::z, kTextZ), std::string(kTextZ - 1, 'x'));
+    EXPECT_EQ(r.bytes[recordoffset<&Figure::z> + kTextZ - 1], 0);
+    EXPECT_EQ(r.bytes[recordoffset<&Figure::z2>], 0);  // nothing spilled into the next field
+    EXPECT_EQ(readfield<&Figure::z>(r), std::string(kTextZ - 1, 'x'));
 }
 
 TEST(SharedOptions, TravelInEverySlotAndObeyTheLock) {
@@ -341,8 +350,8 @@ TEST(SharedOptions, TravelInEverySlotAndObeyTheLock) {
     s.fig.autosaveflag = 1;
     packfigure(s, s.figures[2]);
     for (const FigureRecord& r : s.figures) {
-        EXPECT_EQ(r.i16(rec::alertflag), 0);
-        EXPECT_EQ(r.i16(rec::backupflag), 1);
+        EXPECT_EQ(readfield<&Figure::alertflag>(r), 0);
+        EXPECT_EQ(readfield<&Figure::backupflag>(r), 1);
     }
 
     // A first record supplies them; with the lock set a second one does not.
@@ -352,8 +361,8 @@ TEST(SharedOptions, TravelInEverySlotAndObeyTheLock) {
     EXPECT_EQ(t.sharedloaded, 1);
     EXPECT_EQ(t.fig.backupflag, 1);
     FigureRecord b = baserecord(324);
-    b.seti16(rec::alertflag, 1);
-    b.seti16(rec::backupflag, 0);
+    writefield<&Figure::alertflag>(b, 1);
+    writefield<&Figure::backupflag>(b, 0);
     t.sharedlock = 1;
     unpackfigure(t, b);
     EXPECT_EQ(t.fig.alertflag, 0);
@@ -399,7 +408,7 @@ TEST(ResetFigure, ResetsAndKeeps) {
     f.attractors[0] = {1.0, -1.0};
     f.backupflag = 1;
     s.yoffset3d[1] = 5.0;
-    EXPECT_EQ(resetfigure(s, 1), 1);
+    resetfigure(s, 1);
     EXPECT_EQ(f.cr, 0);
     EXPECT_EQ(f.code1, 0);
     EXPECT_EQ(f.formula, "");
@@ -413,7 +422,7 @@ TEST(ResetFigure, ResetsAndKeeps) {
     EXPECT_EQ(f.attractors[0].re, 1.0);
     EXPECT_EQ(f.backupflag, 1);
     EXPECT_EQ(s.yoffset3d[1], 0.0);
-    EXPECT_EQ(s.figures[1].i16(rec::iterations), 150);
+    EXPECT_EQ(readfield<&Figure::iterations>(s.figures[1]), 150);
     EXPECT_EQ(s.curfigure, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "figure/figureops.h"
+#include "figure/recordlayout.h"
 #include "files/binio.h"
 #include "filetestutil.h"
 
@@ -232,7 +233,7 @@ TEST(FunctionFileLoad, ShorterFormsHoldOneFigure) {
             EXPECT_EQ(s.figures[k], saved.s.figures[2]) << c.what << " slot " << k;
             EXPECT_EQ(s.yoffset3d[k], k == 0 ? c.yoffset : 0.0) << c.what << " slot " << k;
         }
-        EXPECT_EQ(s.fig.cr, saved.s.figures[2].f64(rec::cr));
+        EXPECT_EQ(s.fig.cr, readfield<&Figure::cr>(saved.s.figures[2]));
     }
 }
 
@@ -271,7 +272,7 @@ TEST(FunctionFileLoad, ContinueflagClearedForAnotherImageSize) {
         ASSERT_TRUE(loadfunction(t, dir / "C.FY"));
         EXPECT_EQ(t.fig.continueflag, c.expected)
             << c.savew << "->" << c.loadw << " 3d " << c.plot3d;
-        EXPECT_EQ(t.figures[0].i16(rec::continueflag), c.expected);
+        EXPECT_EQ(readfield<&Figure::continueflag>(t.figures[0]), c.expected);
     }
     // A one-record file has no size words: the check is skipped.
     TempDir dir;
@@ -303,7 +304,7 @@ TEST(FunctionFileLoad, ParamsOnlyLoadsOnlyTheCurrentSlot) {
                 EXPECT_EQ(s.figures[k], before[k]) << k;
         }
         EXPECT_EQ(s.yoffset3d[current], 3.0);
-        EXPECT_EQ(s.fig.cr, saved.s.figures[2].f64(rec::cr));
+        EXPECT_EQ(s.fig.cr, readfield<&Figure::cr>(saved.s.figures[2]));
         EXPECT_EQ(s.image, image);  // no bitmap
         EXPECT_FALSE(s.palettes.haslive(kBitmapPalette));
     }
@@ -353,7 +354,7 @@ TEST(FunctionFileLoad, SharedOptionsComeFromTheFirstFileOfTheRun) {
     EXPECT_EQ(s.fig.warnflag, 0);
     EXPECT_EQ(s.fig.backupflag, 0);
     EXPECT_EQ(s.sharedlock, 0);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(s.figures[k].i16(rec::alertflag), 0) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(readfield<&Figure::alertflag>(s.figures[k]), 0) << k;
 }
 
 TEST(FunctionFileLoad, MissingBitmapFailsAfterTheFiguresWereLoaded) {
@@ -448,8 +449,8 @@ TEST(FunctionFileLoad, RepairsAnIterationLimitBelowOne) {
         TempDir dir;
         Session s(16, 12);
         makefigures(s, 1);
-        for (int k = 0; k < 4; ++k) s.figures[k].seti16(rec::iterations, bad);
-        s.figures[2].seti16(rec::iterations, 77);
+        for (int k = 0; k < 4; ++k) writefield<&Figure::iterations>(s.figures[k], bad);
+        writefield<&Figure::iterations>(s.figures[2], 77);
         s.fig.iterations = bad;
         ASSERT_TRUE(savefunction(s, dir / "Z.FY"));
         for (bool paramsonly : {false, true}) {
@@ -457,9 +458,9 @@ TEST(FunctionFileLoad, RepairsAnIterationLimitBelowOne) {
             ASSERT_TRUE(loadfunction(t, dir / "Z.FY", {.paramsonly = paramsonly}));
             EXPECT_EQ(t.fig.iterations, 1);
             if (!paramsonly) {
-                EXPECT_EQ(t.figures[0].i16(rec::iterations), 1);
-                EXPECT_EQ(t.figures[2].i16(rec::iterations), 77);
-                EXPECT_EQ(t.figures[3].i16(rec::iterations), 1);
+                EXPECT_EQ(readfield<&Figure::iterations>(t.figures[0]), 1);
+                EXPECT_EQ(readfield<&Figure::iterations>(t.figures[2]), 77);
+                EXPECT_EQ(readfield<&Figure::iterations>(t.figures[3]), 1);
             }
         }
     }
