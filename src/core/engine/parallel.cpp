@@ -8,32 +8,11 @@
 
 #include "engine/guess.h"
 #include "engine/resumepoint.h"
+#include "engine/workers.h"
 #include "engine/typecode.h"
 
 namespace fylex {
 namespace {
-
-// What the workers see of the host: stop requests, finished columns and messages go
-// through; progress and the autosave tick belong to the coordinating thread.
-class WorkerHost : public PlotHost {
-public:
-    explicit WorkerHost(PlotHost& h) : h_(h) {}
-    bool stoprequested() override { return h_.stoprequested(); }
-    void showcolumns(const Image8& b, int x0, int x1, int y0, int y1) override {
-        h_.showcolumns(b, x0, x1, y0, y1);
-    }
-    void progress(double) override {}
-    MsgResult messagebox(const std::string& t, const std::string& c, MsgButtons b,
-                         MsgIcon i) override {
-        return h_.messagebox(t, c, b, i);
-    }
-    void beep() override { h_.beep(); }
-    bool autosavedue() override { return false; }
-    double clock() override { return h_.clock(); }
-
-private:
-    PlotHost& h_;
-};
 
 // Types whose steps rewrite a working parameter (the Phoenix degree, the Limit of the
 // root-counting Newton types and b5, a8's function).
@@ -53,38 +32,6 @@ bool rewritesfigure(int type) {
 
 bool safeslot(const FormulaSlot& slot) {
     return !slot.isprogram() && !rewritesfigure(slot.step);
-}
-
-struct Worker {
-    std::unique_ptr<Session> session;
-    std::unique_ptr<WorkerHost> host;
-    std::unique_ptr<Plotter> plotter;
-};
-
-// Every worker gets the session as it stands, prepared exactly like the plot.
-std::vector<Worker> makeworkers(Plotter& p, int threads) {
-    std::vector<Worker> workers(threads);
-    for (Worker& w : workers) {
-        w.session = std::make_unique<Session>(p.s);
-        w.host = std::make_unique<WorkerHost>(p.host);
-        w.plotter = std::make_unique<Plotter>(*w.session, *w.host);
-        prepareplot(*w.plotter);
-    }
-    return workers;
-}
-
-// Runs work(id) on `threads` threads (id 0 on the calling one) and waits for them.
-template <typename Work>
-void runall(int threads, Work work) {
-    std::vector<std::thread> pool;
-    for (int id = 1; id < threads; ++id) pool.emplace_back(work, id);
-    work(0);
-    for (std::thread& t : pool) t.join();
-}
-
-void copycolumn(Image8& to, const Image8& from, int x) {
-    if (x < 0 || x >= to.width()) return;
-    for (int y = 0; y < to.height(); ++y) to.setbyte(x, y, from.byte(x, y));
 }
 
 }  // namespace
