@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/fpflags.h"
+#include "formulas/steptable.h"
 #include "userformula/program.h"
 
 namespace fylex {
@@ -12,8 +13,8 @@ namespace {
 // history or its traps. (The potential of Continuous Potential without Gradient is a
 // function of the count.)
 bool colourbycount(const Figure& f) {
-    if (f.newflag || f.qflag || f.bioflag || f.epflag || f.preflag || f.levelflag ||
-        f.converge || f.boundflag)
+    if (f.newflag || f.qflag || f.bioflag || f.epflag || f.preflag || f.levelflag || f.converge ||
+        f.boundflag)
         return false;
     if (f.colorflag == 0)
         return f.addflag == 0 && f.multflag == 0 && f.angleflag != 1 && f.angleflag != 2;
@@ -22,10 +23,14 @@ bool colourbycount(const Figure& f) {
 
 kernels::Isa isaof(PlotKernel k) {
     switch (k) {
-        case PlotKernel::scalar: return kernels::Isa::scalar;
-        case PlotKernel::sse2: return kernels::Isa::sse2;
-        case PlotKernel::avx2: return kernels::Isa::avx2;
-        default: return kernels::bestisa();
+        case PlotKernel::scalar:
+            return kernels::Isa::scalar;
+        case PlotKernel::sse2:
+            return kernels::Isa::sse2;
+        case PlotKernel::avx2:
+            return kernels::Isa::avx2;
+        default:
+            return kernels::bestisa();
     }
 }
 
@@ -67,7 +72,9 @@ FastPlan planfast(Plotter& p) {
         f.converge)
         return plan;
     if (f.iterations < 1 || (s.exhandle && p.alwayscheck)) return plan;
-    if (p.fun1slot.isprogram() || !kernels::kernelstep(p.fun1slot.step, plan.job.step))
+    const int type = p.fun1slot.step;
+    if (type == 0 || !(stepinfo(type).flags & kPlainArithmetic) ||
+        !kernels::kernelstep(type, plan.job.step))
         return plan;
     plan.on = true;
     plan.job.iterations = f.iterations;
@@ -108,9 +115,16 @@ bool computepixels(Plotter& wp, const FastPlan& plan, PixelBatch& b) {
         b.cr[k] = o.creal;
         b.ci[k] = o.cimag;
     }
-    const kernels::Batch kb{n,           b.zr.data(),    b.zi.data(),    b.cr.data(),
-                            b.ci.data(), b.count.data(), b.outzr.data(), b.outzi.data(),
-                            b.oldzr.data(), b.oldzi.data()};
+    const kernels::Batch kb{n,
+                            b.zr.data(),
+                            b.zi.data(),
+                            b.cr.data(),
+                            b.ci.data(),
+                            b.count.data(),
+                            b.outzr.data(),
+                            b.outzi.data(),
+                            b.oldzr.data(),
+                            b.oldzi.data()};
     const bool checked = wp.s.exhandle;
     if (checked) clearfpfaults();
     plan.run(plan.job, kb);

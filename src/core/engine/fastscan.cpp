@@ -81,15 +81,14 @@ ScanEnd fastcolumnscan(Plotter& p, const FastPlan& plan, int threads) {
                 for (int k = 0; k < b.size(); ++k)
                     storepixelat(p, p.bits, imagecolumn(b.column[k]), p.yoffset + b.row[k],
                                  b.column[k], b.row[k], b.index[k]);
+                const int x0 = std::max(0, imagecolumn(a));
+                const int x1 = std::min(p.bits.width(), imagecolumn(e));
+                if (x1 > x0) wp.host.showcolumns(p.bits, x0, x1, 0, p.bits.height());
                 std::fill(done.begin() + (a - start), done.begin() + (e - start), 1);
             }
         });
         const auto open = std::find(done.begin(), done.end(), 0);
         const int finished = static_cast<int>(open - done.begin());
-        if (finished > 0)
-            p.host.showcolumns(p.bits, std::max(0, imagecolumn(start)),
-                               std::min(p.bits.width(), imagecolumn(start + finished)), 0,
-                               p.bits.height());
         if (crew.stopped()) p.stopflag = true;
         if (open != done.end()) {
             // Stopped: Continue Draw goes on from the first column not finished.
@@ -121,13 +120,12 @@ struct Block {
 };
 
 // One strip of solid guessing on the kernel. Returns false when stopped.
-bool guessstripfast(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b, int x,
-                    int y0) {
+bool guessstripfast(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b, int x, int y0) {
     const Figure& f = p.f;
     auto store = [&](int from) {
         for (int k = from; k < b.size(); ++k)
-            storepixelat(p, p.bits, p.leftedge + b.column[k], p.yoffset + b.row[k],
-                         b.column[k], b.row[k], b.index[k]);
+            storepixelat(p, p.bits, p.leftedge + b.column[k], p.yoffset + b.row[k], b.column[k],
+                         b.row[k], b.index[k]);
     };
     // Fills the inside of a block whose border (entries from .. from + len - 1 of the
     // batch) has one colour; returns false when it has not.
@@ -175,6 +173,9 @@ bool guessstripfast(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b
             for (int yi = k.y0 + 1; yi < k.y1; ++yi) b.add(xi, yi);
     if (stopnow(wp) || !computepixels(wp, plan, b)) return false;
     store(0);
+    const int ix = std::max(p.leftedge + x, 0);
+    const int w = std::min(16, p.bits.width() - ix);
+    if (w > 0) wp.host.showcolumns(p.bits, ix, ix + w, 0, p.bits.height());
     return true;
 }
 
@@ -208,11 +209,6 @@ ScanEnd fastsolidguess(Plotter& p, const FastPlan& plan, int threads) {
         });
         const auto open = std::find(done.begin(), done.end(), 0);
         const int finished = static_cast<int>(open - done.begin());
-        if (finished > 0) {
-            const int ix = std::max(0, p.leftedge + start);
-            const int iw = std::min(p.bits.width(), p.leftedge + start + 16 * finished);
-            if (iw > ix) p.host.showcolumns(p.bits, ix, iw, 0, p.bits.height());
-        }
         if (crew.stopped()) p.stopflag = true;
         // Stopped: Continue Draw recomputes the first strip not finished from its top.
         if (open != done.end()) return {start + 16 * finished, 0};

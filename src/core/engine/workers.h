@@ -13,7 +13,7 @@
 namespace fylex {
 
 class WorkerHost : public PlotHost {
-public:
+  public:
     explicit WorkerHost(PlotHost& h) : h_(h) {}
     bool stoprequested() override { return h_.stoprequested(); }
     void showcolumns(const Image8& b, int x0, int x1, int y0, int y1) override {
@@ -28,7 +28,7 @@ public:
     bool autosavedue() override { return false; }
     double clock() override { return h_.clock(); }
 
-private:
+  private:
     PlotHost& h_;
 };
 

@@ -34,6 +34,9 @@ enum StepFlag : uint32_t {
     kNoFrame = 1u << 8,        // placeholders and the sphere entry: no frame at all
     kNoHyperRenorm = 1u << 9,  // no Renormalize hook in the hypercomplex step
     kHyperRenormFraction = 1u << 10,  // hypercomplex hook only while Limit is not integral
+    // The step is plain double arithmetic on z and c (no library function, no guard, no
+    // state): engine/kernels has a specialised loop for it.
+    kPlainArithmetic = 1u << 11,
 };
 
 struct StepInfo {

@@ -32,10 +32,10 @@ bool vectorstep(Step s);
 
 struct Job {
     Step step = Step::p0;
-    int iterations = 1;       // at least 1
-    double bailout = 4;       // escape when x^2 + y^2 > bailout
+    int iterations = 1;         // at least 1
+    double bailout = 4;         // escape when x^2 + y^2 > bailout
     bool arglimitwhole = true;  // p8: the Limit is a whole number
-    bool wantold = false;     // also report z before the last step
+    bool wantold = false;       // also report z before the last step
 };
 
 // Start values in, results out; arrays of n entries, structure of arrays.
@@ -45,10 +45,10 @@ struct Batch {
     const double* zi = nullptr;
     const double* cr = nullptr;  // c
     const double* ci = nullptr;
-    int* count = nullptr;        // the loop count at which the orbit ended (iterations if never)
-    double* outzr = nullptr;     // z after the last step
+    int* count = nullptr;     // the loop count at which the orbit ended (iterations if never)
+    double* outzr = nullptr;  // z after the last step
     double* outzi = nullptr;
-    double* oldzr = nullptr;     // z before the last step (only when Job::wantold)
+    double* oldzr = nullptr;  // z before the last step (only when Job::wantold)
     double* oldzi = nullptr;
 };
 

@@ -117,8 +117,10 @@ void lanes(const Job& job, const Batch& b) {
 template <class V, int U>
 void runlanes(const Job& job, const Batch& b) {
     withstep<true>(job.step, [&]<class S>() {
-        if (job.wantold) lanes<V, S, U, true>(job, b);
-        else lanes<V, S, U, false>(job, b);
+        if (job.wantold)
+            lanes<V, S, U, true>(job, b);
+        else
+            lanes<V, S, U, false>(job, b);
     });
 }
 

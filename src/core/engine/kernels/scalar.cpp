@@ -41,8 +41,10 @@ void orbits(const Job& job, const Batch& b) {
 
 void runscalar(const Job& job, const Batch& b) {
     withstep<false>(job.step, [&]<class S>() {
-        if (job.wantold) orbits<S, true>(job, b);
-        else orbits<S, false>(job, b);
+        if (job.wantold)
+            orbits<S, true>(job, b);
+        else
+            orbits<S, false>(job, b);
     });
 }
 
