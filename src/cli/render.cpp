@@ -60,10 +60,14 @@ bool preparesession(Session& s, const RenderOptions& o, const Console& console) 
     // FYLEX_KERNEL=general|scalar|sse2|avx2 forces an iteration loop (for comparisons).
     if (const char* k = std::getenv("FYLEX_KERNEL")) {
         const std::string name = k;
-        if (name == "general") s.kernel = PlotKernel::general;
-        else if (name == "scalar") s.kernel = PlotKernel::scalar;
-        else if (name == "sse2") s.kernel = PlotKernel::sse2;
-        else if (name == "avx2") s.kernel = PlotKernel::avx2;
+        if (name == "general")
+            s.kernel = PlotKernel::general;
+        else if (name == "scalar")
+            s.kernel = PlotKernel::scalar;
+        else if (name == "sse2")
+            s.kernel = PlotKernel::sse2;
+        else if (name == "avx2")
+            s.kernel = PlotKernel::avx2;
     }
     s.fig.alertflag = 0;
     return true;
