@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/guess.h"
+#include "engine/resumepoint.h"
 #include "engine/workers.h"
 
 namespace fylex {
@@ -186,7 +187,7 @@ ScanEnd fastsolidguess(Plotter& p, const FastPlan& plan, int threads) {
     prepareguess(p);
     int first = 0, firsty = 0;
     if (p.continued) {
-        first = std::max(0, static_cast<int>(f.resumecol));
+        first = resumestrip(f.resumecol, f.rsteps);
         firsty = std::max(0, static_cast<int>(f.resumex));
     }
     const int end = f.rsteps;
