@@ -108,6 +108,9 @@ bool computepixels(Plotter& wp, const FastPlan& plan, PixelBatch& b) {
 
     OrbitState& o = wp.o;
     for (int k = 0; k < n; ++k) {
+        // A stop request is honoured every 64 pixels.
+        if (k % 64 == 0 && wp.host.stoprequested()) wp.stopflag = true;
+        if (wp.stopflag) return false;
         setrowconstant(wp, b.row[k]);
         mappixel(wp, b.column[k], b.row[k]);
         b.zr[k] = o.zreal;
