@@ -4,6 +4,7 @@
 // at all (a bad file, a formula that does not compile, a type that is not available)
 // writes nothing. A plot stopped by a formula error writes what it plotted, so that one
 // can see where it stopped, and fails. An interrupted plot writes nothing.
+#include <cstdlib>
 #include <string>
 
 #include "cli/cli.h"
@@ -56,6 +57,18 @@ bool preparesession(Session& s, const RenderOptions& o, const Console& console) 
         return false;
     }
     s.threads = o.threads;
+    // FYLEX_KERNEL=general|scalar|sse2|avx2 forces an iteration loop (for comparisons).
+    if (const char* k = std::getenv("FYLEX_KERNEL")) {
+        const std::string name = k;
+        if (name == "general")
+            s.kernel = PlotKernel::general;
+        else if (name == "scalar")
+            s.kernel = PlotKernel::scalar;
+        else if (name == "sse2")
+            s.kernel = PlotKernel::sse2;
+        else if (name == "avx2")
+            s.kernel = PlotKernel::avx2;
+    }
     s.fig.alertflag = 0;
     return true;
 }

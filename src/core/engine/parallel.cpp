@@ -8,33 +8,12 @@
 
 #include "engine/guess.h"
 #include "engine/resumepoint.h"
+#include "engine/typecode.h"
+#include "engine/workers.h"
 #include "formulas/steptable.h"
 
 namespace fylex {
 namespace {
-
-// What the workers see of the host: stop requests, finished columns and messages go
-// through; progress and the autosave tick belong to the coordinating thread.
-class WorkerHost : public PlotHost {
-public:
-    explicit WorkerHost(PlotHost& h) : h_(h) {}
-    bool stoprequested() override { return h_.stoprequested(); }
-    void showcolumns(const Image8& b, int x0, int x1, int y0, int y1) override {
-        h_.showcolumns(b, x0, x1, y0, y1);
-    }
-    void progress(double) override {}
-    MsgResult messagebox(const std::string& t, const std::string& c, MsgButtons b,
-                         MsgIcon i) override {
-        return h_.messagebox(t, c, b, i);
-    }
-    void beep() override { h_.beep(); }
-    bool autosavedue() override { return false; }
-    bool autosave(Session&, AutosaveKind) override { return true; }  // never asked
-    double clock() override { return h_.clock(); }
-
-private:
-    PlotHost& h_;
-};
 
 // A slot may run on several threads unless it is a typed formula (its variables carry
 // over from pixel to pixel) or a type whose step rewrites the figure as it runs.
@@ -42,38 +21,6 @@ bool safeslot(const FormulaSlot& slot) {
     if (slot.isprogram()) return false;
     return slot.step < 1 || slot.step > kStepCount ||
            !(stepinfo(slot.step).flags & kRewritesFigure);
-}
-
-struct Worker {
-    std::unique_ptr<Session> session;
-    std::unique_ptr<WorkerHost> host;
-    std::unique_ptr<Plotter> plotter;
-};
-
-// Every worker gets the session as it stands, prepared exactly like the plot.
-std::vector<Worker> makeworkers(Plotter& p, int threads) {
-    std::vector<Worker> workers(threads);
-    for (Worker& w : workers) {
-        w.session = std::make_unique<Session>(p.s);
-        w.host = std::make_unique<WorkerHost>(p.host);
-        w.plotter = std::make_unique<Plotter>(*w.session, *w.host);
-        prepareplot(*w.plotter);
-    }
-    return workers;
-}
-
-// Runs work(id) on `threads` threads (id 0 on the calling one) and waits for them.
-template <typename Work>
-void runall(int threads, Work work) {
-    std::vector<std::thread> pool;
-    for (int id = 1; id < threads; ++id) pool.emplace_back(work, id);
-    work(0);
-    for (std::thread& t : pool) t.join();
-}
-
-void copycolumn(Image8& to, const Image8& from, int x) {
-    if (x < 0 || x >= to.width()) return;
-    for (int y = 0; y < to.height(); ++y) to.setbyte(x, y, from.byte(x, y));
 }
 
 }  // namespace

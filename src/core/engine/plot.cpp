@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/fastscan.h"
 #include "engine/guess.h"
 #include "engine/parallel.h"
 #include "engine/plot3d.h"
@@ -346,14 +347,16 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     }
     const bool plain = f.code1 != 5 && f.code1 != 4;
     const bool guessing = f.solidflag == 1 && f.plot3d != 1 && plain;
+    // Figures with a kernel take it, on every core.
+    const FastPlan fast = planfast(p);
+    const int threads = plotthreads(s);
     ScanEnd end;
     if (f.solidflag == 2 && f.plot3d == 0 && plain) end = tesseralscan(p);
+    else if (guessing && fast.on && !p.symon) end = fastsolidguess(p, fast, threads);
     else if (guessing) {
-        end = plotthreads(s) > 1 && parallelsafe(p) ? parallelsolidguess(p, plotthreads(s))
-                                                     : solidguess(p);
-    }
-    else if (plain && plotthreads(s) > 1 && parallelsafe(p))
-        end = parallelcolumnscan(p, plotthreads(s));
+        end = threads > 1 && parallelsafe(p) ? parallelsolidguess(p, threads) : solidguess(p);
+    } else if (plain && fast.on) end = fastcolumnscan(p, fast, threads);
+    else if (plain && threads > 1 && parallelsafe(p)) end = parallelcolumnscan(p, threads);
     else end = columnscan(p);
     out.ran = true;
     out.column = end.column;

@@ -119,6 +119,17 @@ int plotpoint(Plotter& p, int column, int row);
 // The count of one point (both passes of the two-pass types, floating-point faults
 // handled); check stopflag afterwards.
 int pointcount(Plotter& p, int column, int row);
+// The parts of plotpoint. setrowconstant: c of the Julia types for a pixel row.
+// computepixel: the pixel's colour index (the colour before the cutoff and split palette
+// is left in p.color); false when the plot was stopped. colourpixel: the colouring of a
+// finished orbit with this count. storepixelat: writes colour index c at image position
+// (x, y) of `to`, and at its mirror position under symmetry.
+void setrowconstant(Plotter& p, int row);
+bool computepixel(Plotter& p, int column, int row, int& index);
+int colourpixel(Plotter& p, int count);
+void storepixelat(const Plotter& p, Image8& to, int x, int y, int column, int row, int c);
+// Clears the per-pixel orbit state before a pixel is iterated.
+void resetpixel(Plotter& p);
 int iterate(Plotter& p, int column, int row);
 int neighbourtest(Plotter& p, int column, int row);
 int escapes(Plotter& p);

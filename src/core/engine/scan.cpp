@@ -118,6 +118,8 @@ int abortending(Plotter& p, int count) {
     return count;
 }
 
+}  // namespace
+
 void resetpixel(Plotter& p) {
     OrbitState& o = p.o;
     o.levelmin2 = 100;
@@ -138,6 +140,8 @@ void resetpixel(Plotter& p) {
     o.hzready = false;
 }
 
+namespace {
+
 void refreshcolumn(Plotter& p) {
     // A sphere column lands anywhere in the sector.
     if (p.sphere) {
@@ -148,20 +152,20 @@ void refreshcolumn(Plotter& p) {
         p.host.showcolumns(p.bits, p.screenx, p.screenx + 1, 0, p.bits.height());
 }
 
-void storepixel(Plotter& p, int column, int row, int c) {
+}  // namespace
+
+void storepixelat(const Plotter& p, Image8& to, int x, int y, int column, int row, int c) {
     const uint8_t b = static_cast<uint8_t>(c + kColorOffset);
-    if (p.bits.contains(p.screenx, p.screeny)) p.bits.setbyte(p.screenx, p.screeny, b);
+    if (to.contains(x, y)) to.setbyte(x, y, b);
     if (!p.symon) return;
     if (p.f.symmetry == 2) {
-        const int x = p.leftedge + p.f.rsteps - column - 1;
-        if (p.bits.contains(x, p.screeny)) p.bits.setbyte(x, p.screeny, b);
+        const int mx = p.leftedge + p.f.rsteps - column - 1;
+        if (to.contains(mx, y)) to.setbyte(mx, y, b);
     } else if (p.f.symmetry == 1) {
-        const int y = p.yoffset + p.f.isteps - row - 1;
-        if (p.bits.contains(p.screenx, y)) p.bits.setbyte(p.screenx, y, b);
+        const int my = p.yoffset + p.f.isteps - row - 1;
+        if (to.contains(x, my)) to.setbyte(x, my, b);
     }
 }
-
-}  // namespace
 
 ScanEnd columnscan(Plotter& p) {
     const Figure& f = p.f;
@@ -309,6 +313,23 @@ static void restore(Plotter& p, const PixelSnapshot& k) {
     p.rootspending = k.rootspending;
 }
 
+void setrowconstant(Plotter& p, int row) {
+    const Figure& f = p.f;
+    OrbitState& o = p.o;
+    if (f.julia == 13) {
+        const double r = row;
+        o.creal = f.cr + f.cx * r / f.isteps;
+        o.cimag = f.ci + f.cy * r / f.isteps;
+        o.cjval = f.cj + f.cz * r / f.isteps;
+        o.ckval = f.ck + f.cw * r / f.isteps;
+    } else if (f.julia == 11) {
+        o.creal = f.cr;
+        o.cimag = f.ci;
+        o.cjval = f.cj;
+        o.ckval = f.ck;
+    }
+}
+
 int pointcount(Plotter& p, int column, int row) {
     // Floating-point faults are rare: the pixel runs unchecked, and only when the
     // thread's fault flags came up is it computed again, checking every step.
@@ -334,30 +355,33 @@ int pointcount(Plotter& p, int column, int row) {
     return count;
 }
 
-int plotpoint(Plotter& p, int column, int row) {
+bool computepixel(Plotter& p, int column, int row, int& index) {
     const Figure& f = p.f;
-    OrbitState& o = p.o;
-    if (f.julia == 13) {
-        const double r = row;
-        o.creal = f.cr + f.cx * r / f.isteps;
-        o.cimag = f.ci + f.cy * r / f.isteps;
-        o.cjval = f.cj + f.cz * r / f.isteps;
-        o.ckval = f.ck + f.cw * r / f.isteps;
-    } else if (f.julia == 11) {
-        o.creal = f.cr;
-        o.cimag = f.ci;
-        o.cjval = f.cj;
-        o.ckval = f.ck;
-    }
+    setrowconstant(p, row);
     pumpmessages(p);
-    if (p.stopflag) return 0;
+    if (p.stopflag) return false;
     // A 3D background stops each column at the horizon of the relief in front of it.
     if (f.plot3d == 2 && column >= 0 && column < kMaxImageWidth && p.s.horizon[column] <= row)
-        return 0;
+        return false;
 
     const int count = pointcount(p, column, row);
-    if (p.stopflag) return 0;
+    if (p.stopflag) return false;
+    index = colourpixel(p, count);
+    return true;
+}
 
+int plotpoint(Plotter& p, int column, int row) {
+    int index = 0;
+    if (!computepixel(p, column, row, index)) return 0;
+    if (p.sphere) spherepoint(*p.sphere, p.bits, column, row, index);
+    else storepixelat(p, p.bits, p.screenx, p.screeny, column, row, index);
+    ++p.screeny;
+    return 1;
+}
+
+int colourpixel(Plotter& p, int count) {
+    const Figure& f = p.f;
+    OrbitState& o = p.o;
     // The count that the colouring uses.
     int cc = count;
     if (f.epflag == 2 && o.trapped) {
@@ -370,10 +394,7 @@ int plotpoint(Plotter& p, int column, int row) {
     p.colorcount = cc;
     if (f.colorflag == 1 || f.colorflag == 3) potentialstep(p, cc);
     colordispatch(p);
-    if (p.sphere) spherepoint(*p.sphere, p.bits, column, row, storecolor(p));
-    else storepixel(p, column, row, storecolor(p));
-    ++p.screeny;
-    return 1;
+    return storecolor(p);
 }
 
 int iterate(Plotter& p, int column, int row) {

@@ -17,6 +17,10 @@
 
 namespace fylex {
 
+// automatic: the vector kernel the CPU has best; general: the general iteration loop for
+// every figure; the others force one kernel (avx2 falls back to sse2 on a CPU without it).
+enum class PlotKernel : int8_t { automatic, general, scalar, sse2, avx2 };
+
 struct Session {
     // width x height is the image size, capped at 1024 x 768.
     explicit Session(int width = kMaxImageWidth, int height = kMaxImageHeight,
@@ -51,6 +55,10 @@ struct Session {
     // Threads a plot may use: 1 plots on the calling thread only, 0 uses every core.
     // Pictures are the same whatever the count.
     int threads = 1;
+    // Which iteration loop plots the figures that have a fast kernel: the best this CPU
+    // runs, or one forced (tests and benchmarks compare them). Pictures are the same
+    // whichever runs.
+    PlotKernel kernel = PlotKernel::automatic;
     bool changed = false;  // the figures differ from the last saved file
     std::string title = "New Plot";
 };

@@ -38,6 +38,9 @@ enum StepFlag : uint32_t {
     // normalise Limit; a8 clamps fn1) and the figure keeps the change, so a pixel depends
     // on the pixels before it: such a plot runs on one thread.
     kRewritesFigure = 1u << 11,
+    // The step is plain double arithmetic on z and c (no library function, no guard, no
+    // state): engine/kernels has a specialised loop for it.
+    kPlainArithmetic = 1u << 12,
 };
 
 struct StepInfo {

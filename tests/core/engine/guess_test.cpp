@@ -48,37 +48,44 @@ TEST(SolidGuess, CloseToTheColumnScan) {
     EXPECT_LT(differ, static_cast<int>(plain.bytes().size() / 100));
 }
 
+// The general loop polls at every pixel (a stop 20 polls into the third strip lands in
+// it); the kernels poll before each pass of a strip (1 poll into it).
 TEST(SolidGuess, ContinueRestartsTheInterruptedStrip) {
-    Session whole = smallsession(64, 48);
-    whole.fig.solidflag = 1;
-    const Image8 want = render(whole);
+    for (const PlotKernel kernel : {PlotKernel::general, PlotKernel::automatic}) {
+        SCOPED_TRACE(static_cast<int>(kernel));
+        Session whole = smallsession(64, 48);
+        whole.fig.solidflag = 1;
+        const Image8 want = render(whole);
 
-    Session s = smallsession(64, 48);
-    s.fig.solidflag = 1;
-    // Stop inside the third strip: count the polls of the first two.
-    struct StripCounter : HeadlessHost {
-        std::vector<long> atstrip;
-        void showcolumns(const Image8& b, int x0, int x1, int y0, int y1) override {
-            atstrip.push_back(polls());
-            HeadlessHost::showcolumns(b, x0, x1, y0, y1);
-        }
-    } probe;
-    Session t = smallsession(64, 48);
-    t.fig.solidflag = 1;
-    plotcommand(t, true);
-    newplot(t, probe);
-    ASSERT_GE(probe.atstrip.size(), 3u);
-    HeadlessHost host;
-    host.stopafter(probe.atstrip[1] + 20);
-    plotcommand(s, true);
-    PlotOutcome a = newplot(s, host);
-    ASSERT_FALSE(a.complete);
-    EXPECT_EQ(s.fig.resumecol, 32);
-    EXPECT_EQ(s.fig.resumex, 0);
-    host.clearstop();
-    plotcommand(s, false);
-    EXPECT_TRUE(newplot(s, host).complete);
-    EXPECT_EQ(s.image, want);
+        Session s = smallsession(64, 48);
+        s.fig.solidflag = 1;
+        s.kernel = kernel;
+        // Stop inside the third strip: count the polls of the first two.
+        struct StripCounter : HeadlessHost {
+            std::vector<long> atstrip;
+            void showcolumns(const Image8& b, int x0, int x1, int y0, int y1) override {
+                atstrip.push_back(polls());
+                HeadlessHost::showcolumns(b, x0, x1, y0, y1);
+            }
+        } probe;
+        Session t = smallsession(64, 48);
+        t.fig.solidflag = 1;
+        t.kernel = kernel;
+        plotcommand(t, true);
+        newplot(t, probe);
+        ASSERT_GE(probe.atstrip.size(), 3u);
+        HeadlessHost host;
+        host.stopafter(probe.atstrip[1] + (kernel == PlotKernel::general ? 20 : 1));
+        plotcommand(s, true);
+        PlotOutcome a = newplot(s, host);
+        ASSERT_FALSE(a.complete);
+        EXPECT_EQ(s.fig.resumecol, 32);
+        EXPECT_EQ(s.fig.resumex, 0);
+        host.clearstop();
+        plotcommand(s, false);
+        EXPECT_TRUE(newplot(s, host).complete);
+        EXPECT_EQ(s.image, want);
+    }
 }
 
 TEST(Tesseral, SubdividesTheOuterBorderOnce) {

@@ -111,15 +111,28 @@ TEST(ParallelPlot, EveryTypeGivesTheSamePictureOnOneThreadAndOnSeveral) {
 }
 
 TEST(ParallelPlot, StopAndContinueOnSeveralThreads) {
+    // The general loop polls at every pixel and every 100 iterations; the kernels poll
+    // between pieces of work, so their stops are placed by the polls of a whole plot.
+    for (const PlotKernel kernel : {PlotKernel::general, PlotKernel::automatic})
     for (int16_t solid : {0, 1})
-    for (long polls : {10L, 500L, 2000L}) {
-        SCOPED_TRACE(polls);
+    for (const int stop : {0, 1, 2}) {
         Session whole = smallsession(64, 48);
         whole.fig.solidflag = solid;
-        const Image8 want = render(whole);
+        whole.threads = 3;
+        whole.kernel = kernel;
+        HeadlessHost probe;
+        plotcommand(whole, true);
+        newplot(whole, probe);
+        const Image8 want = whole.image;
+        const long general[] = {10L, 500L, 2000L};
+        const long kernelstops[] = {2L, probe.polls() / 3, probe.polls() * 2 / 3};
+        const long polls = kernel == PlotKernel::general ? general[stop] : kernelstops[stop];
+        SCOPED_TRACE(polls);
+        SCOPED_TRACE(static_cast<int>(kernel));
         Session s = smallsession(64, 48);
         s.fig.solidflag = solid;
         s.threads = 3;
+        s.kernel = kernel;
         HeadlessHost host;
         host.stopafter(polls);
         plotcommand(s, true);

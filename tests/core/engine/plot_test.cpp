@@ -51,13 +51,27 @@ TEST(Plot, IterationsZeroGivesCountZero) {
     EXPECT_EQ(iterate(p, 3, 3), 0);
 }
 
+// On the general loop (which polls at every pixel and every 100 iterations) and on the
+// kernels (which poll between pieces of work, so the stops are placed by the polls of a
+// whole plot).
 TEST(Plot, ContinueAfterStopGivesTheSamePicture) {
     Session whole = smallsession(40, 30);
     const Image8 want = render(whole);
 
-    for (long polls : {1L, 137L, 700L}) {
+    for (const PlotKernel kernel : {PlotKernel::general, PlotKernel::automatic})
+    for (const int stop : {0, 1, 2}) {
+        HeadlessHost probe;
+        Session t = smallsession(40, 30);
+        t.kernel = kernel;
+        plotcommand(t, true);
+        newplot(t, probe);
+        const long general[] = {1L, 137L, 700L};
+        const long kernelstops[] = {1L, probe.polls() / 3, probe.polls() * 2 / 3};
+        const long polls = kernel == PlotKernel::general ? general[stop] : kernelstops[stop];
         SCOPED_TRACE(polls);
+        SCOPED_TRACE(static_cast<int>(kernel));
         Session s = smallsession(40, 30);
+        s.kernel = kernel;
         HeadlessHost host;
         host.stopafter(polls);
         plotcommand(s, true);

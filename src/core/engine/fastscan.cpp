@@ -1,0 +1,224 @@
+#include "engine/fastscan.h"
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+#include "engine/guess.h"
+#include "engine/resumepoint.h"
+#include "engine/workers.h"
+
+namespace fylex {
+namespace {
+
+// The plotters that do the work: the plot's own on one thread, one per worker otherwise.
+struct Crew {
+    Plotter& p;
+    int threads;
+    std::vector<Worker> workers;
+    std::vector<PixelBatch> batches;
+
+    Crew(Plotter& plot, int n) : p(plot), threads(std::max(1, n)), batches(threads) {
+        if (threads > 1) workers = makeworkers(p, threads);
+    }
+    Plotter& plotter(int id) { return threads > 1 ? *workers[id].plotter : p; }
+    bool stopped() const {
+        if (p.stopflag) return true;
+        for (const Worker& w : workers)
+            if (w.plotter->stopflag) return true;
+        return false;
+    }
+};
+
+// A stop request seen by a worker between two pieces.
+bool stopnow(Plotter& wp) {
+    if (wp.host.stoprequested()) wp.stopflag = true;
+    return wp.stopflag;
+}
+
+void showall(Plotter& p) { p.host.showcolumns(p.bits, 0, p.bits.width(), 0, p.bits.height()); }
+
+}  // namespace
+
+ScanEnd fastcolumnscan(Plotter& p, const FastPlan& plan, int threads) {
+    Figure& f = p.f;
+    const int first = p.startcol;
+    const int end = p.symon && f.symmetry == 2 ? std::min<int>(f.rsteps, p.symhalf + 1)
+                                               : static_cast<int>(f.rsteps);
+    // With horizontal symmetry the column scan computes rows 0 .. symhalf + 1.
+    const int rows = p.symon && f.symmetry == 1 ? std::min<int>(f.isteps, p.symhalf + 2)
+                                                : static_cast<int>(f.isteps);
+    if (f.rotation != 0) {
+        // Applied once, here, so that the figure keeps the rotated plane and every
+        // worker starts from it.
+        rotateplane(f);
+        f.rotation = 0;
+        computesteps(p);
+    }
+    const int base = p.screenx;
+    auto imagecolumn = [&](int i) { return base + (i - first); };
+    Crew crew(p, threads);
+    // Pieces of a few columns keep the vector lanes full; rounds of many pieces keep the
+    // window and the autosave tick up to date.
+    const int piece = 4;
+    const int round = std::max(64, crew.threads * piece * 8);
+
+    for (int start = first; start < end; start += round) {
+        const int stop = std::min(end, start + round);
+        std::atomic<int> next{start};
+        std::vector<char> done(stop - start, 0);
+        runall(crew.threads, [&](int id) {
+            Plotter& wp = crew.plotter(id);
+            PixelBatch& b = crew.batches[id];
+            for (int a = next.fetch_add(piece); a < stop; a = next.fetch_add(piece)) {
+                if (stopnow(wp)) return;
+                const int e = std::min(stop, a + piece);
+                b.clear();
+                for (int i = a; i < e; ++i)
+                    for (int c = 0; c < rows; ++c) b.add(i, c);
+                if (!computepixels(wp, plan, b)) return;
+                // Column by column, top to bottom, as the column scan stores them (with
+                // horizontal symmetry a row's mirror may overwrite the row before).
+                for (int k = 0; k < b.size(); ++k)
+                    storepixelat(p, p.bits, imagecolumn(b.column[k]), p.yoffset + b.row[k],
+                                 b.column[k], b.row[k], b.index[k]);
+                const int x0 = std::max(0, imagecolumn(a));
+                const int x1 = std::min(p.bits.width(), imagecolumn(e));
+                if (x1 > x0) wp.host.showcolumns(p.bits, x0, x1, 0, p.bits.height());
+                std::fill(done.begin() + (a - start), done.begin() + (e - start), 1);
+            }
+        });
+        const auto open = std::find(done.begin(), done.end(), 0);
+        const int finished = static_cast<int>(open - done.begin());
+        if (crew.stopped()) p.stopflag = true;
+        if (open != done.end()) {
+            // Stopped: Continue Draw goes on from the first column not finished.
+            p.screenx = imagecolumn(start + finished);
+            return {start + finished, 0};
+        }
+        p.screenx = imagecolumn(stop);
+        p.curcolumn = stop + 0.001;
+        p.host.progress(static_cast<double>(stop) / f.rsteps);
+        pumpmessages(p);  // the autosave tick, and a stop between rounds
+        if (p.stopflag && stop < end) return {stop, 0};
+    }
+    if (p.symon) showall(p);
+    return {f.rsteps, f.isteps};
+}
+
+namespace {
+
+// The border of the rectangle (x0, y0)-(x1, y1) in the order blockborder walks it.
+void addborder(PixelBatch& b, int x0, int y0, int x1, int y1) {
+    for (int x = x0; x < x1; ++x) b.add(x, y0);
+    for (int y = y0; y < y1; ++y) b.add(x1, y);
+    for (int x = x1; x > x0; --x) b.add(x, y1);
+    for (int y = y1; y > y0; --y) b.add(x0, y);
+}
+
+struct Block {
+    int x0, y0, x1, y1;
+};
+
+// One strip of solid guessing on the kernel. Returns false when stopped.
+bool guessstripfast(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b, int x, int y0) {
+    const Figure& f = p.f;
+    auto store = [&](int from) {
+        for (int k = from; k < b.size(); ++k)
+            storepixelat(p, p.bits, p.leftedge + b.column[k], p.yoffset + b.row[k], b.column[k],
+                         b.row[k], b.index[k]);
+    };
+    // Fills the inside of a block whose border (entries from .. from + len - 1 of the
+    // batch) has one colour; returns false when it has not.
+    auto fillifuniform = [&](const Block& k, int from, int len) {
+        const int c = b.colour[from];
+        for (int i = from + 1; i < from + len; ++i)
+            if (b.colour[i] != c) return false;
+        const uint8_t byte = static_cast<uint8_t>(c + kColorOffset);
+        for (int x1 = k.x0 + 1; x1 < k.x1; ++x1)
+            for (int y1 = k.y0 + 1; y1 < k.y1; ++y1) {
+                const int ix = p.leftedge + x1, iy = p.yoffset + y1;
+                if (p.bits.contains(ix, iy)) p.bits.setbyte(ix, iy, byte);
+            }
+        return true;
+    };
+    auto pass = [&](const std::vector<Block>& blocks, std::vector<Block>& rest) {
+        b.clear();
+        for (const Block& k : blocks) addborder(b, k.x0, k.y0, k.x1, k.y1);
+        if (stopnow(wp) || !computepixels(wp, plan, b)) return false;
+        store(0);
+        int from = 0;
+        for (const Block& k : blocks) {
+            const int len = 2 * (k.x1 - k.x0) + 2 * (k.y1 - k.y0);
+            if (!fillifuniform(k, from, len)) rest.push_back(k);
+            from += len;
+        }
+        return true;
+    };
+
+    std::vector<Block> outer, inner, insides;
+    for (int y = y0; y < f.isteps; y += 12) outer.push_back({x, y, x + 15, y + 11});
+    std::vector<Block> mixed;
+    if (!pass(outer, mixed)) return false;
+    for (const Block& k : mixed) {
+        const int bx = k.x0, by = k.y0;
+        inner.push_back({bx + 1, by + 1, bx + 7, by + 5});
+        inner.push_back({bx + 8, by + 1, bx + 14, by + 5});
+        inner.push_back({bx + 8, by + 6, bx + 14, by + 10});
+        inner.push_back({bx + 1, by + 6, bx + 7, by + 10});
+    }
+    if (!pass(inner, insides)) return false;
+    b.clear();
+    for (const Block& k : insides)
+        for (int xi = k.x0 + 1; xi < k.x1; ++xi)
+            for (int yi = k.y0 + 1; yi < k.y1; ++yi) b.add(xi, yi);
+    if (stopnow(wp) || !computepixels(wp, plan, b)) return false;
+    store(0);
+    const int ix = std::max(p.leftedge + x, 0);
+    const int w = std::min(16, p.bits.width() - ix);
+    if (w > 0) wp.host.showcolumns(p.bits, ix, ix + w, 0, p.bits.height());
+    return true;
+}
+
+}  // namespace
+
+ScanEnd fastsolidguess(Plotter& p, const FastPlan& plan, int threads) {
+    const Figure& f = p.f;
+    prepareguess(p);
+    int first = 0, firsty = 0;
+    if (p.continued) {
+        first = resumestrip(f.resumecol, f.rsteps);
+        firsty = std::max(0, static_cast<int>(f.resumex));
+    }
+    const int end = f.rsteps;
+    Crew crew(p, threads);
+    const int round = 16 * std::max(16, crew.threads * 8);  // columns
+
+    for (int start = first; start < end; start += round) {
+        const int stop = std::min(end, start + round);
+        const int strips = (stop - start + 15) / 16;
+        std::atomic<int> next{0};
+        std::vector<char> done(strips, 0);
+        runall(crew.threads, [&](int id) {
+            Plotter& wp = crew.plotter(id);
+            for (int k = next++; k < strips; k = next++) {
+                const int x = start + 16 * k;
+                if (!guessstripfast(p, wp, plan, crew.batches[id], x, x == first ? firsty : 0))
+                    return;
+                done[k] = 1;
+            }
+        });
+        const auto open = std::find(done.begin(), done.end(), 0);
+        const int finished = static_cast<int>(open - done.begin());
+        if (crew.stopped()) p.stopflag = true;
+        // Stopped: Continue Draw recomputes the first strip not finished from its top.
+        if (open != done.end()) return {start + 16 * finished, 0};
+        p.curcolumn = stop + 0.001;
+        p.host.progress(static_cast<double>(stop) / f.rsteps);
+        pumpmessages(p);  // the autosave tick, and a stop between rounds
+        if (p.stopflag && stop < end) return {std::max(0, stop - 16), 0};
+    }
+    return {f.rsteps, f.isteps};
+}
+
+}  // namespace fylex

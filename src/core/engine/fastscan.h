@@ -1,0 +1,23 @@
+// The column scan and solid guessing on the iteration kernels, on every core.
+//
+// Work is handed out in small pieces (a few columns, or one strip of 16 columns) from a
+// shared counter, in rounds: between rounds the coordinating thread shows the finished
+// columns, reports progress and runs the autosave tick. Every pixel's colour comes from
+// computepixels, which gives plotpoint's colour; pixels are stored in the order the
+// general scans store them, so the picture is byte for byte the general scan's.
+#pragma once
+
+#include "engine/fastpixels.h"
+#include "engine/plotter.h"
+
+namespace fylex {
+
+// The column scan; same results and continue point as columnscan.
+ScanEnd fastcolumnscan(Plotter& p, const FastPlan& plan, int threads);
+
+// Solid guessing without symmetry; same results and continue point as solidguess. Each
+// strip hands the kernel the borders of all its blocks at once, then the borders of the
+// inner blocks that it needs, then the insides that it needs.
+ScanEnd fastsolidguess(Plotter& p, const FastPlan& plan, int threads);
+
+}  // namespace fylex

@@ -1,0 +1,21 @@
+#include "engine/workers.h"
+
+namespace fylex {
+
+std::vector<Worker> makeworkers(Plotter& p, int threads) {
+    std::vector<Worker> workers(threads);
+    for (Worker& w : workers) {
+        w.session = std::make_unique<Session>(p.s);
+        w.host = std::make_unique<WorkerHost>(p.host);
+        w.plotter = std::make_unique<Plotter>(*w.session, *w.host);
+        prepareplot(*w.plotter);
+    }
+    return workers;
+}
+
+void copycolumn(Image8& to, const Image8& from, int x) {
+    if (x < 0 || x >= to.width()) return;
+    for (int y = 0; y < to.height(); ++y) to.setbyte(x, y, from.byte(x, y));
+}
+
+}  // namespace fylex

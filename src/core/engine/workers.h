@@ -1,0 +1,57 @@
+// The workers of a plot on several threads: each has its own copy of the session,
+// prepared exactly like the plot, and a host that passes stop requests, finished
+// columns and messages through (progress and the autosave tick stay with the
+// coordinating thread).
+#pragma once
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/plotter.h"
+
+namespace fylex {
+
+class WorkerHost : public PlotHost {
+  public:
+    explicit WorkerHost(PlotHost& h) : h_(h) {}
+    bool stoprequested() override { return h_.stoprequested(); }
+    void showcolumns(const Image8& b, int x0, int x1, int y0, int y1) override {
+        h_.showcolumns(b, x0, x1, y0, y1);
+    }
+    void progress(double) override {}
+    MsgResult messagebox(const std::string& t, const std::string& c, MsgButtons b,
+                         MsgIcon i) override {
+        return h_.messagebox(t, c, b, i);
+    }
+    void beep() override { h_.beep(); }
+    bool autosavedue() override { return false; }
+    bool autosave(Session&, AutosaveKind) override { return true; }  // never asked
+    double clock() override { return h_.clock(); }
+
+  private:
+    PlotHost& h_;
+};
+
+struct Worker {
+    std::unique_ptr<Session> session;
+    std::unique_ptr<WorkerHost> host;
+    std::unique_ptr<Plotter> plotter;
+};
+
+// Every worker gets the session as it stands, prepared exactly like the plot.
+std::vector<Worker> makeworkers(Plotter& p, int threads);
+
+// Runs work(id) on `threads` threads (id 0 on the calling one) and waits for them.
+template <typename Work>
+void runall(int threads, Work work) {
+    std::vector<std::thread> pool;
+    for (int id = 1; id < threads; ++id) pool.emplace_back(work, id);
+    work(0);
+    for (std::thread& t : pool) t.join();
+}
+
+// Copies image column x (all rows) from one image into another of the same size.
+void copycolumn(Image8& to, const Image8& from, int x);
+
+}  // namespace fylex
