@@ -41,8 +41,8 @@ TEST(Menus, StartStates) {
               (std::set<int>{cmd::Figure1, cmd::Mandelbrot0, cmd::MapAbs, cmd::TrapsOff,
                              cmd::LevelCurveOff, cmd::LogHigh, cmd::Aspect, cmd::Warn, cmd::Alert,
                              cmd::ExHandle}));
-    // Greyed: the three of the start, and the commands still to come: printing.
-    const std::set<int> tocome{cmd::PrintBitmap, cmd::PrintData};
+    // Greyed: the three of the start; every command can be used.
+    const std::set<int> tocome{};
     EXPECT_EQ(unavailable(), tocome);
     std::set<int> greyed{cmd::Continue, cmd::NewtonOff, cmd::Bioconvergence};
     greyed.insert(tocome.begin(), tocome.end());
