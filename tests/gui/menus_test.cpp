@@ -96,8 +96,10 @@ TEST(Menus, StatusTexts) {
         EXPECT_EQ(t.w.statusline().text(), QString(c.text)) << c.id;
     }
     // A command that is still to come says so; one whose dialog exists does not.
+    t.w.menus().action(cmd::Palette)->hover();
+    EXPECT_EQ(t.w.statusline().text(), "Edit color palette -- palette editor not available yet");
     t.w.menus().action(cmd::PrintBitmap)->hover();
-    EXPECT_EQ(t.w.statusline().text(), "Print Bitmap -- printing not available yet");
+    EXPECT_EQ(t.w.statusline().text(), "Print Bitmap");
     t.w.menus().action(cmd::LoadPar)->hover();
     EXPECT_EQ(t.w.statusline().text(), "Load a Fractint parameter definition");
     t.w.menus().action(cmd::Parameters)->hover();
