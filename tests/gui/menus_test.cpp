@@ -95,9 +95,9 @@ TEST(Menus, StatusTexts) {
         EXPECT_EQ(t.w.statusline().string(), c.id);
         EXPECT_EQ(t.w.statusline().text(), QString(c.text)) << c.id;
     }
-    // A command that is still to come says so; one whose dialog exists does not.
+    // Every command can be used now: none carries a note that it is still to come.
     t.w.menus().action(cmd::Palette)->hover();
-    EXPECT_EQ(t.w.statusline().text(), "Edit color palette -- palette editor not available yet");
+    EXPECT_EQ(t.w.statusline().text(), "Edit color palette");
     t.w.menus().action(cmd::PrintBitmap)->hover();
     EXPECT_EQ(t.w.statusline().text(), "Print Bitmap");
     t.w.menus().action(cmd::LoadPar)->hover();
