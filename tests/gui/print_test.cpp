@@ -224,6 +224,28 @@ TEST_F(PrintTest, CancelStopsTheListingAndEndsTheDocument) {
     EXPECT_EQ(pagecount(file("cancel.pdf")), 1);
 }
 
+// The preview draws its pages without the "Printing" box; printing from it shows the box.
+TEST_F(PrintTest, PreviewDrawsWithoutTheBox) {
+    QWidget window;
+    PrintJob job(&window);
+    QPrinter printer(QPrinter::HighResolution);
+    topdf(printer, file("fromwidget.pdf"));
+    QPrintPreviewWidget preview(&printer);
+    std::vector<bool> modes, boxes;
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* p) {
+        modes.push_back(previewing(*p));
+        QTimer::singleShot(0, [&] { boxes.push_back(job.box() != nullptr); });
+        job.printlisting(*p, numbered(10), "P.FY");
+    });
+    preview.updatePreview();
+    // The preview's job has not looked at the events: its timer fires only now.
+    QApplication::processEvents();
+    preview.print();
+    EXPECT_EQ(modes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(boxes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(pagecount(file("fromwidget.pdf")), 1);
+}
+
 TEST_F(PrintTest, UnwritableFileDoesNotStart) {
     QWidget window;
     PrintJob job(&window);
