@@ -42,9 +42,11 @@ int runcli(const std::vector<std::string>& args, const Console& console,
                 return runrender(command, console, interrupt);
             } else if constexpr (std::is_same_v<T, ResaveOptions>) {
                 return runresave(command, console);
-            } else {
-                static_assert(std::is_same_v<T, ImportOptions>);
+            } else if constexpr (std::is_same_v<T, ImportOptions>) {
                 return runimport(command, console);
+            } else {
+                static_assert(std::is_same_v<T, ListingOptions>);
+                return runlisting(command, console);
             }
         },
         parsed.command);

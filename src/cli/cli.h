@@ -23,6 +23,9 @@ int runimport(const ImportOptions& o, const Console& console);
 // Loads a function file with its bitmap and saves both under another name.
 int runresave(const ResaveOptions& o, const Console& console);
 
+// Prints the parameter listing of a function file's figures on the console.
+int runlisting(const ListingOptions& o, const Console& console);
+
 // Parses the arguments after the program name and runs the command.
 int runcli(const std::vector<std::string>& args, const Console& console,
            const volatile std::sig_atomic_t* interrupt = nullptr);

@@ -17,8 +17,11 @@ const char* const kUsage =
     "      FILE.FY            a function file; its current figure is plotted\n"
     "                         (without one, the start-up figure: the Mandelbrot set)\n"
     "      -o, --output OUT   the picture to write (default: fylex.png); its extension\n"
-    "                         sets the format: .png (PNG) or .bmp (bitmap)\n"
+    "                         sets the format: .png (PNG), .bmp (bitmap) or .pdf\n"
+    "                         (a one-page PDF: the picture as Print Bitmap puts it\n"
+    "                         on paper, here an A4 page)\n"
     "      --bmp OUT.bmp      also write the picture as a bitmap\n"
+    "      --pdf OUT.pdf      also write the picture as a one-page PDF\n"
     "      --size WxH         image size, at most 1024x768 (default 1024x768)\n"
     "      --figure N         plot figure N (1..4) of the file\n"
     "      --iterations N     override the iteration limit (1..32767)\n"
@@ -45,6 +48,12 @@ const char* const kUsage =
     "                         load a function file with its picture and save both again\n"
     "                         as Save does (brings an older file to the current form)\n"
     "      --quiet            print nothing but errors\n"
+    "  listing FILE.FY [options]\n"
+    "                         print the parameter listing of the file's figures (as\n"
+    "                         Print Function Data prints it) on standard output\n"
+    "      --figure N         the listing of figure N (1..4) alone\n"
+    "      --lines-per-page N pages of N+1 rows, each with its header, parted by\n"
+    "                         form feeds (default: one page)\n"
     "  --help                 show this text\n"
     "  --version              show the version\n"
     "\n"
@@ -136,7 +145,8 @@ ParsedArgs parserender(ArgCursor& c) {
             if (!c.value("--output", v, error)) return usageerror(error);
             if (!formatfromname(v, o.output.format))
                 return usageerror("cannot tell the format of '" + v +
-                                  "': the picture is written as PNG (.png) or bitmap (.bmp)");
+                                  "': the picture is written as PNG (.png), bitmap (.bmp) or "
+                                  "PDF (.pdf)");
             o.output.path = v;
         } else if (a == "--bmp") {
             ImageFormat f = ImageFormat::Png;
@@ -144,6 +154,12 @@ ParsedArgs parserender(ArgCursor& c) {
             if (!formatfromname(v, f) || f != ImageFormat::Bitmap)
                 return usageerror("--bmp wants a file name ending in .bmp, not '" + v + "'");
             o.bmp = v;
+        } else if (a == "--pdf") {
+            ImageFormat f = ImageFormat::Png;
+            if (!c.value(a, v, error)) return usageerror(error);
+            if (!formatfromname(v, f) || f != ImageFormat::Pdf)
+                return usageerror("--pdf wants a file name ending in .pdf, not '" + v + "'");
+            o.pdf = v;
         } else if (a == "--palettes") {
             if (!c.value(a, o.palettefile, error)) return usageerror(error);
         } else if (a == "--size") {
@@ -231,6 +247,32 @@ ParsedArgs parseresave(ArgCursor& c) {
     return p;
 }
 
+ParsedArgs parselisting(ArgCursor& c) {
+    ListingOptions o;
+    std::string error, v;
+    while (!c.done()) {
+        const std::string a = c.next();
+        if (a == "--figure") {
+            if (!c.value(a, v, error)) return usageerror(error);
+            if (!parseint(v, 1, 4, o.figure)) return usageerror("--figure wants 1..4");
+        } else if (a == "--lines-per-page") {
+            if (!c.value(a, v, error)) return usageerror(error);
+            if (!parseint(v, 1, 32767, o.linesperpage))
+                return usageerror("--lines-per-page wants 1..32767");
+        } else if (isoption(a)) {
+            return usageerror("unknown option '" + a + "'", true);
+        } else if (o.input.empty()) {
+            o.input = a;
+        } else {
+            return usageerror("more than one input file");
+        }
+    }
+    if (o.input.empty()) return usageerror("listing needs a function file", true);
+    ParsedArgs p;
+    p.command = std::move(o);
+    return p;
+}
+
 }  // namespace
 
 bool formatfromname(std::string_view path, ImageFormat& format) {
@@ -244,6 +286,8 @@ bool formatfromname(std::string_view path, ImageFormat& format) {
         format = ImageFormat::Png;
     else if (ext == "bmp")
         format = ImageFormat::Bitmap;
+    else if (ext == "pdf")
+        format = ImageFormat::Pdf;
     else
         return false;
     return true;
@@ -252,6 +296,7 @@ bool formatfromname(std::string_view path, ImageFormat& format) {
 std::vector<ImageOutput> RenderOptions::outputs() const {
     std::vector<ImageOutput> all{output};
     if (!bmp.empty()) all.push_back({bmp, ImageFormat::Bitmap});
+    if (!pdf.empty()) all.push_back({pdf, ImageFormat::Pdf});
     return all;
 }
 
@@ -271,6 +316,7 @@ ParsedArgs parseargs(const std::vector<std::string>& args) {
     if (cmd == "render") return parserender(c);
     if (cmd == "import") return parseimport(c);
     if (cmd == "resave") return parseresave(c);
+    if (cmd == "listing") return parselisting(c);
     return usageerror("unknown command '" + cmd + "'", true);
 }
 

@@ -21,21 +21,22 @@ inline constexpr int kExitUsage = 2;          // the command line is wrong; noth
 inline constexpr int kExitInterrupted = 130;  // stopped by a signal, as a shell reports Ctrl+C
 
 // What a picture file is written as; chosen by the file name's extension.
-enum class ImageFormat { Png, Bitmap };
+enum class ImageFormat { Png, Bitmap, Pdf };
 
 struct ImageOutput {
     std::string path;
     ImageFormat format = ImageFormat::Png;
 };
 
-// The format that the extension of `path` names (".png" or ".bmp", in any case), or
-// nothing for any other name.
+// The format that the extension of `path` names (".png", ".bmp" or ".pdf", in any case),
+// or nothing for any other name.
 bool formatfromname(std::string_view path, ImageFormat& format);
 
 struct RenderOptions {
     std::string input;  // a function file; empty: the start-up figure
     ImageOutput output{"fylex.png", ImageFormat::Png};
     std::string bmp;  // --bmp: a bitmap written as well
+    std::string pdf;  // --pdf: the picture as printed, a one-page PDF, written as well
     std::string palettefile;
     int width = kMaxImageWidth;
     int height = kMaxImageHeight;
@@ -47,7 +48,7 @@ struct RenderOptions {
     bool overbitmap = false;  // draw over the file's picture instead of a cleared image
     bool quiet = false;
 
-    // The picture files to write, in order: the output, then the --bmp bitmap.
+    // The picture files to write, in order: the output, the --bmp bitmap, the --pdf PDF.
     std::vector<ImageOutput> outputs() const;
 };
 
@@ -67,10 +68,18 @@ struct ResaveOptions {
     bool quiet = false;
 };
 
+// listing: the parameter listing of Print Function Data on standard output.
+struct ListingOptions {
+    std::string input;     // the function file
+    int figure = 0;        // 1..4: that figure alone; 0: every figure with a formula
+    int linesperpage = 0;  // > 0: pages whose last row is this, parted by form feeds
+};
+
 struct ShowHelp {};
 struct ShowVersion {};
 
-using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ImportOptions, ResaveOptions>;
+using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ImportOptions,
+                                ResaveOptions, ListingOptions>;
 
 // The outcome of parsing: the command, or a usage error (`error` not empty). With
 // `showusage` the help text belongs after the error.

@@ -14,6 +14,7 @@
 #include "files/functionfile.h"
 #include "files/palettefile.h"
 #include "files/pngexport.h"
+#include "print/pdfpicture.h"
 
 namespace fylex::cli {
 
@@ -77,13 +78,26 @@ FileStatus writeimage(const ImageOutput& out, const Session& s) {
     switch (out.format) {
         case ImageFormat::Bitmap:
             return writebitmap(out.path, s.image, s.palettes, false);
+        case ImageFormat::Pdf: {
+            std::string why;
+            if (writepicturepdf(out.path, s.image, displaytable(s.palettes), &why))
+                return FileStatus::success();
+            return FileStatus::failure("40", why);
+        }
         case ImageFormat::Png:
             break;
     }
     return writepng(out.path, s.image, s.palettes);
 }
 
-const char* formatname(ImageFormat f) { return f == ImageFormat::Bitmap ? "bitmap" : "PNG file"; }
+const char* formatname(ImageFormat f) {
+    switch (f) {
+        case ImageFormat::Bitmap: return "bitmap";
+        case ImageFormat::Pdf: return "PDF file";
+        case ImageFormat::Png: break;
+    }
+    return "PNG file";
+}
 
 }  // namespace
 

@@ -6,9 +6,6 @@ namespace fylex {
 
 namespace {
 
-// Why a command cannot be used yet: its dialog or the code it needs is still to come.
-constexpr const char* kNoPrint = "printing not available yet";
-
 // clang-format off
 const std::vector<Command> kCommands = {
     // Project
@@ -21,8 +18,8 @@ const std::vector<Command> kCommands = {
     {cmd::Load, "&Load Function/Palettes...", false, 609, nullptr, 0},
     {cmd::LoadPar, "Load Par File...", false, 697, nullptr, 0},
     {cmd::Save, "&Save Function/Palettes...", false, 610, nullptr, 0},
-    {cmd::PrintBitmap, "&Print Bitmap", false, 681, kNoPrint, 0},
-    {cmd::PrintData, "Print Function &Data", false, 679, kNoPrint, 0},
+    {cmd::PrintBitmap, "&Print Bitmap", false, 681, nullptr, 0},
+    {cmd::PrintData, "Print Function &Data", false, 679, nullptr, 0},
     {cmd::Exit, "E&xit", false, 613, nullptr, 0},
     {cmd::About, "&About Fylex", false, 614, nullptr, 0},
     // Edit

@@ -65,6 +65,10 @@ void MainWindow::runcommand(int id) {
             parfilecommand();
             editorfollow();  // the entry's colours may have gone into the palette shown
             return;
+        case cmd::PrintBitmap:
+        case cmd::PrintData:
+            printcommand(id);
+            return;
         case cmd::Exit:
             exitcommand();
             return;

@@ -5,7 +5,7 @@
 // keys), maincommands.cpp (the menu commands), mainplot.cpp (running a plot),
 // mainmouse.cpp (mouse modes and the letter keys), mainfiles.cpp (start-up files, the
 // quick keys and the Load and Save commands), mainparfile.cpp (Load Par File),
-// maindialogs.cpp (the commands that open a dialog).
+// mainprint.cpp (the print commands), maindialogs.cpp (the commands that open a dialog).
 #pragma once
 
 #include <QMainWindow>
@@ -20,6 +20,8 @@
 #include "files/filestatus.h"
 #include "mousemodes.h"
 #include "platform/host.h"
+
+class QPrintPreviewDialog;
 
 namespace fylex {
 
@@ -70,6 +72,9 @@ public:
     // (the tests fill in and close the dialogs through it).
     using DialogHook = std::function<void(FylexDialog&)>;
     void setdialoghook(DialogHook h) { dialoghook_ = std::move(h); }
+    // Called with the print preview of a print command before it is shown.
+    using PrintHook = std::function<void(QPrintPreviewDialog&)>;
+    void setprinthook(PrintHook h) { printhook_ = std::move(h); }
     // Counts the beeps (the tests read it).
     int beeps() const { return beeps_; }
     bool minimised() const { return minimised_; }
@@ -130,6 +135,9 @@ private:
     // After any other command: the editor follows colours that changed under it.
     void editorfollow();
 
+    // mainprint.cpp: Print Bitmap and Print Function Data.
+    void printcommand(int id);
+
     // mainplot.cpp
     void startplot(bool fresh);
     void plotfinished(PlotOutcome outcome);
@@ -155,6 +163,7 @@ private:
     QPointer<PaletteEditorDialog> editor_;
     Prompter prompter_;
     DialogHook dialoghook_;
+    PrintHook printhook_;
     Palettes plotpalettes_;
     int plot3d_ = 0;
     bool helpmode_ = false;

@@ -41,8 +41,8 @@ TEST(Menus, StartStates) {
               (std::set<int>{cmd::Figure1, cmd::Mandelbrot0, cmd::MapAbs, cmd::TrapsOff,
                              cmd::LevelCurveOff, cmd::LogHigh, cmd::Aspect, cmd::Warn, cmd::Alert,
                              cmd::ExHandle}));
-    // Greyed: the three of the start, and the commands still to come: printing.
-    const std::set<int> tocome{cmd::PrintBitmap, cmd::PrintData};
+    // Greyed: the three of the start; every command can be used.
+    const std::set<int> tocome{};
     EXPECT_EQ(unavailable(), tocome);
     std::set<int> greyed{cmd::Continue, cmd::NewtonOff, cmd::Bioconvergence};
     greyed.insert(tocome.begin(), tocome.end());
@@ -95,9 +95,11 @@ TEST(Menus, StatusTexts) {
         EXPECT_EQ(t.w.statusline().string(), c.id);
         EXPECT_EQ(t.w.statusline().text(), QString(c.text)) << c.id;
     }
-    // A command that is still to come says so; one whose dialog exists does not.
+    // Every command can be used now: none carries a note that it is still to come.
+    t.w.menus().action(cmd::Palette)->hover();
+    EXPECT_EQ(t.w.statusline().text(), "Edit color palette");
     t.w.menus().action(cmd::PrintBitmap)->hover();
-    EXPECT_EQ(t.w.statusline().text(), "Print Bitmap -- printing not available yet");
+    EXPECT_EQ(t.w.statusline().text(), "Print Bitmap");
     t.w.menus().action(cmd::LoadPar)->hover();
     EXPECT_EQ(t.w.statusline().text(), "Load a Fractint parameter definition");
     t.w.menus().action(cmd::Parameters)->hover();

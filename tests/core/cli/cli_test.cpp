@@ -226,7 +226,8 @@ TEST_F(CliFixture, AnOutputOfAnotherFormatIsRefusedBeforePlotting) {
     for (const char* name : {"x.jpg", "x", "x.png.txt"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(run("render --size 160x120 -o " + (dir / name).string()), 2);
-        EXPECT_NE(err().find("PNG (.png) or bitmap (.bmp)"), std::string::npos) << err();
+        EXPECT_NE(err().find("PNG (.png), bitmap (.bmp) or PDF (.pdf)"), std::string::npos)
+            << err();
         EXPECT_FALSE(fs::exists(dir / name));
     }
     EXPECT_EQ(run("render --size 160x120 --bmp " + (dir / "b.png").string()), 2);

@@ -21,6 +21,8 @@ TEST(CliOptions, FormatFollowsTheExtensionInAnyCase) {
         {"x.bmp", true, ImageFormat::Bitmap},
         {"PLOT.BMP", true, ImageFormat::Bitmap},
         {"x.bMp", true, ImageFormat::Bitmap},
+        {"out.pdf", true, ImageFormat::Pdf},
+        {"OUT.PDF", true, ImageFormat::Pdf},
         {"x.jpg", false, {}},
         {"x", false, {}},
         {"x.png.gz", false, {}},
@@ -57,6 +59,7 @@ TEST(CliOptions, RenderDefaults) {
     EXPECT_FALSE(o->resume);
     EXPECT_FALSE(o->quiet);
     ASSERT_EQ(o->outputs().size(), 1u);
+    EXPECT_EQ(o->pdf, "");
 }
 
 TEST(CliOptions, RenderOptionsAreRead) {
@@ -86,6 +89,16 @@ TEST(CliOptions, RenderOptionsAreRead) {
     EXPECT_EQ(outs[1].path, "also.bmp");
     EXPECT_EQ(outs[1].format, ImageFormat::Bitmap);
 
+    // --pdf adds a PDF after the other pictures; -o may name a PDF too.
+    const ParsedArgs d = parseargs({"render", "-o", "a.pdf", "--bmp", "b.bmp", "--pdf", "c.PDF"});
+    ASSERT_TRUE(d) << d.error;
+    const std::vector<ImageOutput> douts = std::get<RenderOptions>(d.command).outputs();
+    ASSERT_EQ(douts.size(), 3u);
+    EXPECT_EQ(douts[0].format, ImageFormat::Pdf);
+    EXPECT_EQ(douts[1].format, ImageFormat::Bitmap);
+    EXPECT_EQ(douts[2].path, "c.PDF");
+    EXPECT_EQ(douts[2].format, ImageFormat::Pdf);
+
     // --output is -o; the last one counts.
     const ParsedArgs q = parseargs({"render", "--output", "a.bmp", "-o", "b.png"});
     ASSERT_TRUE(q) << q.error;
@@ -112,6 +125,22 @@ TEST(CliOptions, ImportOptionsAreRead) {
     EXPECT_EQ(std::get<ImportOptions>(l.command).output, "fylex.fy");
 }
 
+TEST(CliOptions, ListingOptionsAreRead) {
+    const ParsedArgs p = parseargs({"listing", "PLOT.FY"});
+    ASSERT_TRUE(p) << p.error;
+    const auto& o = std::get<ListingOptions>(p.command);
+    EXPECT_EQ(o.input, "PLOT.FY");
+    EXPECT_EQ(o.figure, 0);
+    EXPECT_EQ(o.linesperpage, 0);
+
+    const ParsedArgs q = parseargs({"listing", "--figure", "4", "A.FY", "--lines-per-page", "59"});
+    ASSERT_TRUE(q) << q.error;
+    const auto& r = std::get<ListingOptions>(q.command);
+    EXPECT_EQ(r.input, "A.FY");
+    EXPECT_EQ(r.figure, 4);
+    EXPECT_EQ(r.linesperpage, 59);
+}
+
 TEST(CliOptions, HelpAndVersion) {
     for (const char* a : {"--help", "-h", "help"}) {
         const ParsedArgs p = parseargs({a});
@@ -126,6 +155,8 @@ TEST(CliOptions, HelpAndVersion) {
     const std::string usage = usagetext();
     EXPECT_NE(usage.find("render [FILE.FY]"), std::string::npos);
     EXPECT_NE(usage.find(".bmp (bitmap)"), std::string::npos);
+    EXPECT_NE(usage.find("--pdf OUT.pdf"), std::string::npos);
+    EXPECT_NE(usage.find("listing FILE.FY"), std::string::npos);
     EXPECT_NE(usage.find("Exit status"), std::string::npos);
 }
 
@@ -143,8 +174,10 @@ TEST(CliOptions, UsageErrors) {
         {{"render", "--figure"}, "--figure needs a value", false},
         {{"render", "--palettes"}, "--palettes needs a value", false},
         {{"render", "-o", "x.jpg"}, "cannot tell the format of 'x.jpg'", false},
-        {{"render", "-o", "picture"}, "PNG (.png) or bitmap (.bmp)", false},
+        {{"render", "-o", "picture"}, "PNG (.png), bitmap (.bmp) or PDF (.pdf)", false},
         {{"render", "--bmp", "x.png"}, "--bmp wants a file name ending in .bmp", false},
+        {{"render", "--pdf", "x.png"}, "--pdf wants a file name ending in .pdf", false},
+        {{"render", "--pdf"}, "--pdf needs a value", false},
         {{"render", "--size", "2000x10"}, "--size wants WIDTHxHEIGHT up to 1024x768", false},
         {{"render", "--size", "1024x769"}, "--size wants", false},
         {{"render", "--size", "0x10"}, "--size wants", false},
@@ -168,6 +201,12 @@ TEST(CliOptions, UsageErrors) {
         {{"import", "a", "--bogus"}, "unknown option '--bogus'", true},
         {{"import", "a", "--size", "9999x1"}, "--size wants", false},
         {{"import", "a", "-o"}, "--output needs a value", false},
+        {{"listing"}, "listing needs a function file", true},
+        {{"listing", "a.fy", "b.fy"}, "more than one input file", false},
+        {{"listing", "a.fy", "--figure", "5"}, "--figure wants 1..4", false},
+        {{"listing", "a.fy", "--figure"}, "--figure needs a value", false},
+        {{"listing", "a.fy", "--lines-per-page", "0"}, "--lines-per-page wants 1..32767", false},
+        {{"listing", "a.fy", "-o", "x"}, "unknown option '-o'", true},
     };
     for (const auto& c : cases) {
         std::string joined;
