@@ -67,7 +67,10 @@ struct ResaveOptions {
     bool quiet = false;
 };
 
-struct ShowHelp {};
+// --help, of the tool or of one command ("render", "import").
+struct ShowHelp {
+    std::string command;
+};
 struct ShowVersion {};
 
 using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ImportOptions, ResaveOptions>;
@@ -87,5 +90,7 @@ ParsedArgs parseargs(const std::vector<std::string>& args);
 
 // The text of --help.
 const char* usagetext();
+// The help of one command (`render --help`); the whole text for any other name.
+std::string commandhelp(const std::string& command);
 
 }  // namespace fylex::cli

@@ -229,6 +229,12 @@ bool notavailable(Plotter& p, const char* what) {
 
 }  // namespace
 
+bool checkformulas(Session& s, PlotHost& host) {
+    Plotter p(s, host);
+    p.hyperflag = hyperflagof(s.fig);
+    return compileformulas(p);
+}
+
 bool prepareplot(Plotter& p) {
     Session& s = p.s;
     Figure& f = s.fig;
