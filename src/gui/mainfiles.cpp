@@ -78,7 +78,10 @@ void MainWindow::startup(const QString& startfile) {
                 s.changed = false;
                 menusync(s, *menus_);
                 QTimer::singleShot(0, this, [this] {
-                    if (!plotting() && !tracker_->active()) runcommand(cmd::NewPlot);
+                    if (plotting() || tracker_->active()) return;
+                    // Showing the start-up figure is not a change of the user's.
+                    startupplot_ = true;
+                    runcommand(cmd::NewPlot);
                 });
             }
         }

@@ -50,6 +50,8 @@ void MainWindow::plotfinished(PlotOutcome) {
     autosavetimer_.stop();
     if (s.fig.autosaveflag) s.fig.autosaveflag = 1;  // the minute counter starts again
     s.palettes = plotpalettes_;
+    if (startupplot_) s.changed = false;
+    startupplot_ = false;
     display_->copyall(s.image);
     view_->unsetCursor();
     setmenuvisible(true);

@@ -216,7 +216,8 @@ class MainWindow : public QMainWindow {
     bool helpmode_ = false;
     bool minimised_ = false;
     bool exitconfirmed_ = false;
-    bool zoomplot_ = false;  // the zoom box was started by the Zoom command
+    bool zoomplot_ = false;     // the zoom box was started by the Zoom command
+    bool startupplot_ = false;  // the plot of the start-up figure runs
     int beeps_ = 0;
     QString filename_;
     static QString shippedfolder_;
