@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <cmath>
 #include <set>
 
 #include "commands.h"
@@ -61,9 +63,7 @@ TEST(Newcomer, StartupPictureWithoutTitleFiles) {
     TestWindow t;
     MainWindow::setshippedstartup({});
     // The picture is plotted as soon as the window runs.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        t.w.plotting() || t.w.session().image != Image8(t.w.session().horzx, t.w.session().verty),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(t.w.plotting() || !t.w.elapsedtext().isEmpty(), 5000);
     t.w.waitforplot();
     const Session& s = t.w.session();
     EXPECT_TRUE(t.prompts.empty());
@@ -175,12 +175,17 @@ TEST(Newcomer, PointerMapsToImagePixelsScaledAndScrolled) {
         const QPointF centre = v.toview(QPointF(px) + QPointF(0.5, 0.5));
         EXPECT_EQ(v.toimage(centre), px);
     }
-    // The pick point mode gets the pixel under the pointer.
+    // The pixel under a view point, worked out here from the scale and the centring.
+    const double k = std::min(double(v.width()) / W, double(v.height()) / H);
+    const QPointF offset((v.width() - W * k) / 2, (v.height() - H * k) / 2);
+    const QPoint click(v.width() / 3, v.height() / 2);
+    const QPoint pixel(int(std::floor((click.x() - offset.x()) / k)),
+                       int(std::floor((click.y() - offset.y()) / k)));
+    EXPECT_EQ(v.toimage(click), pixel);
+    // The pick point mode gets that pixel.
     const PlotArea a = area(t.w);
     QTest::keyClick(&v, 'P');
-    const QPoint pixel(a.left + a.width / 4, a.top + a.height / 3);
-    QTest::mouseClick(&v, Qt::LeftButton, {},
-                      v.toview(QPointF(pixel) + QPointF(0.5, 0.5)).toPoint());
+    QTest::mouseClick(&v, Qt::LeftButton, {}, click);
     Complex expect;
     ASSERT_TRUE(pickplanepoint(t.w.session().fig, a, pixel.x(), pixel.y(), expect));
     EXPECT_DOUBLE_EQ(t.w.session().fig.cr, expect.re);
@@ -194,13 +199,11 @@ TEST(Newcomer, StatusLineReturnsToTheKeySummary) {
     TestWindow t;
     StatusLine& status = t.w.statusline();
     QMenuBar* bar = t.w.menus().bar();
-    // A menu left with Escape from the bar.
+    // Alt+T, Esc, Esc: the popup closes, the bar keeps the Type item highlighted (its
+    // text shows), and leaving the bar brings back the key summary.
     QAction* typemenu = t.w.menus().popup(148)->menuAction();
-    typemenu->hover();
-    bar->setActiveAction(typemenu);
+    typemenu->hover();  // the bar highlights the item
     EXPECT_EQ(status.string(), 148);
-    t.w.menus().popup(148)->close();
-    bar->setActiveAction(nullptr);
     QTest::keyClick(bar, Qt::Key_Escape);
     QTRY_COMPARE(status.string(), kIdleString);
 
@@ -217,7 +220,8 @@ TEST(Newcomer, FormulaErrorKeepsThePicture) {
     t.plot(cmd::NewPlot);
     const Image8 before = t.w.display().snapshot();
     ASSERT_NE(before, Image8(t.w.session().horzx, t.w.session().verty));
-    t.w.session().fig.z = "z*z+(";
+    t.w.session().fig.code1 = 9;
+    t.w.session().fig.formula = "z=F1#+1";
     t.w.runcommand(cmd::NewPlot);
     EXPECT_FALSE(t.w.plotting());
     ASSERT_EQ(t.prompts.size(), 1u);
