@@ -22,6 +22,9 @@ if(FYLEX_BUILD_GUI)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps
             RENAME fylex.png)
   endforeach()
+  # The start-up figure and palettes, read when the current folder has none.
+  install(FILES ${CMAKE_SOURCE_DIR}/data/startup/title.fy ${CMAKE_SOURCE_DIR}/data/startup/title.pl
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/fylex)
 endif()
 
 # The man pages carry the version of this build.

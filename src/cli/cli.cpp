@@ -33,7 +33,9 @@ int runcli(const std::vector<std::string>& args, const Console& console,
         [&](const auto& command) -> int {
             using T = std::decay_t<decltype(command)>;
             if constexpr (std::is_same_v<T, ShowHelp>) {
-                std::fputs(usagetext(), console.out);
+                std::fputs(
+                    command.command.empty() ? usagetext() : commandhelp(command.command).c_str(),
+                    console.out);
                 return kExitOk;
             } else if constexpr (std::is_same_v<T, ShowVersion>) {
                 std::fprintf(console.out, "fylex-cli %s\n", FYLEX_VERSION);

@@ -1,5 +1,10 @@
 // fylex-cli import: lists the entries of a Fractint parameter file, or converts one entry
 // into a function file that `render` plots.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +13,7 @@
 #include "figure/figureops.h"
 #include "files/fractintimport.h"
 #include "files/functionfile.h"
+#include "files/parfile.h"
 
 namespace fylex::cli {
 
@@ -38,9 +44,38 @@ std::string parmessage(const ParStatus& st) {
     return st.caption + ": " + st.text + " (" + st.detail + ")";
 }
 
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A formula file (.frm) is made of entries too, so it would list as if it held
+// parameter entries. It is told apart by its extension or, under another name, by
+// entries without a single key of a parameter entry ("type=" or "reset").
+bool isformulafile(const std::string& path) {
+    if (lowered(std::filesystem::path(path).extension().string()) == ".frm") return true;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;  // the reader says what is wrong with it
+    std::string bytes;
+    bytes.resize(kParFileLimit);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    ParText t(bytes);
+    if (listparentries(t).empty()) return false;
+    const std::string text = lowered(bytes);
+    return text.find("type=") == std::string::npos && text.find("reset") == std::string::npos;
+}
+
 }  // namespace
 
 int runimport(const ImportOptions& o, const Console& console) {
+    if (isformulafile(o.parfile)) {
+        printerror(console, "'" + o.parfile +
+                                "' is a formula file, not a parameter file: import reads "
+                                "the entries of a Fractint parameter file (.par); the "
+                                "formulas it names are read from here when it is imported");
+        return kExitFailure;
+    }
     if (o.list || o.entry.empty()) {
         std::vector<std::string> titles;
         const ParStatus st = listparfile(o.parfile, titles);

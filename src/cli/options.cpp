@@ -128,6 +128,7 @@ class ArgCursor {
 
 ParsedArgs parserender(ArgCursor& c) {
     RenderOptions o;
+    ParsedArgs p;
     // Whole-number options and their ranges.
     struct Range {
         const char* name;
@@ -141,7 +142,10 @@ ParsedArgs parserender(ArgCursor& c) {
     std::string error, v;
     while (!c.done()) {
         const std::string a = c.next();
-        if (a == "-o" || a == "--output") {
+        if (a == "--help" || a == "-h") {
+            p.command = ShowHelp{"render"};
+            return p;
+        } else if (a == "-o" || a == "--output") {
             if (!c.value("--output", v, error)) return usageerror(error);
             if (!formatfromname(v, o.output.format))
                 return usageerror("cannot tell the format of '" + v +
@@ -188,7 +192,6 @@ ParsedArgs parserender(ArgCursor& c) {
     }
     if (o.figure != 0 && o.input.empty())
         return usageerror("--figure needs a function file: the start-up figure has only one");
-    ParsedArgs p;
     p.command = std::move(o);
     return p;
 }
@@ -198,7 +201,11 @@ ParsedArgs parseimport(ArgCursor& c) {
     std::string error, v;
     while (!c.done()) {
         const std::string a = c.next();
-        if (a == "-o" || a == "--output") {
+        if (a == "--help" || a == "-h") {
+            ParsedArgs p;
+            p.command = ShowHelp{"import"};
+            return p;
+        } else if (a == "-o" || a == "--output") {
             if (!c.value("--output", o.output, error)) return usageerror(error);
         } else if (a == "--list") {
             o.list = true;
@@ -228,7 +235,11 @@ ParsedArgs parseresave(ArgCursor& c) {
     std::string error;
     while (!c.done()) {
         const std::string a = c.next();
-        if (a == "-o" || a == "--output") {
+        if (a == "--help" || a == "-h") {
+            ParsedArgs p;
+            p.command = ShowHelp{"resave"};
+            return p;
+        } else if (a == "-o" || a == "--output") {
             if (!c.value("--output", o.output, error)) return usageerror(error);
         } else if (a == "--quiet") {
             o.quiet = true;
@@ -321,5 +332,27 @@ ParsedArgs parseargs(const std::vector<std::string>& args) {
 }
 
 const char* usagetext() { return kUsage; }
+
+std::string commandhelp(const std::string& command) {
+    // A command's part of the whole text: from its line under "Commands:" up to the
+    // next command's line (indented by two) or the end of the list.
+    const std::string all = kUsage;
+    const std::string start = "\n  " + command + " ";
+    const size_t from = all.find(start);
+    if (command.empty() || from == std::string::npos) return all;
+    size_t to = from + 1;
+    for (;;) {
+        to = all.find('\n', to);
+        if (to == std::string::npos || to + 3 >= all.size()) break;
+        // A line with exactly two spaces of indent and a letter or "--" starts the next
+        // entry; the blank line ends the list.
+        if (all[to + 1] == '\n' || (all[to + 1] == ' ' && all[to + 2] == ' ' && all[to + 3] != ' '))
+            break;
+        ++to;
+    }
+    return "Usage: fylex-cli " + all.substr(from + 3, to - from - 2) +
+           "\nExit status: 0 done, 1 failed, 2 wrong command line, 130 interrupted.\n"
+           "'fylex-cli --help' shows every command.\n";
+}
 
 }  // namespace fylex::cli

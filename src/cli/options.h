@@ -75,7 +75,10 @@ struct ListingOptions {
     int linesperpage = 0;  // > 0: pages whose last row is this, parted by form feeds
 };
 
-struct ShowHelp {};
+// --help, of the tool or of one command ("render", "import").
+struct ShowHelp {
+    std::string command;
+};
 struct ShowVersion {};
 
 using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ImportOptions,
@@ -96,5 +99,7 @@ ParsedArgs parseargs(const std::vector<std::string>& args);
 
 // The text of --help.
 const char* usagetext();
+// The help of one command (`render --help`); the whole text for any other name.
+std::string commandhelp(const std::string& command);
 
 }  // namespace fylex::cli

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace fylex {
@@ -15,11 +16,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);
     name->setFont(big);
-    for (QLabel* l : {name, new QLabel("Version 3.24", this), new QLabel("October 29,1996", this)}) {
+    for (QLabel* l : {name, new QLabel(QStringLiteral("Version " FYLEX_VERSION), this)}) {
         l->setAlignment(Qt::AlignCenter);
         layout->addWidget(l);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText("Okay");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
     layout->addWidget(buttons);

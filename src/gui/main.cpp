@@ -5,6 +5,7 @@
 
 #include "mainwindow.h"
 #include "startargs.h"
+#include "startupdata.h"
 
 int main(int argc, char** argv) {
     // --help and --version answer without a display.
@@ -24,10 +25,14 @@ int main(int argc, char** argv) {
     // Numbers in files and dialogs use the C conventions whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Fylex");
+    QApplication::setOrganizationName("Fylex");
     QApplication::setDesktopFileName("fylex");
     QIcon icon;
     for (int size : {16, 32, 48, 256}) icon.addFile(QString(":/icons/fylex-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
+    // The toolbar takes its icons from the desktop's theme; outside a desktop that names
+    // one, from the common GNOME theme when it is installed.
+    QIcon::setFallbackThemeName("Adwaita");
 
     // Qt has taken its own options (-platform, -style, ...) out of the arguments.
     const fylex::StartArguments args = fylex::parsestartarguments(QApplication::arguments());
@@ -36,6 +41,7 @@ int main(int argc, char** argv) {
                      qPrintable(fylex::startusage()));
         return 2;
     }
+    fylex::MainWindow::setshippedstartup(fylex::shippedstartupfolder());
     fylex::MainWindow w(args.file);
     w.showMaximized();
     return app.exec();

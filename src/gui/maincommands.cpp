@@ -31,6 +31,11 @@ void MainWindow::runcommand(int id) {
         status_->setstring(id);
         return;
     }
+    // Back and Forward follow the figure, its history and whether a plot now runs.
+    struct ViewActions {
+        MainWindow* w;
+        ~ViewActions() { w->updateviewactions(); }
+    } views{this};
     Session& s = *session_;
     switch (id) {
         case cmd::NewPlot:

@@ -2,7 +2,9 @@
 // load keys (F, S, R, Q), and the Load and Save commands with their dialog.
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
+#include "commands.h"
 #include "dialogs/loadsavedialog.h"
 #include "displayimage.h"
 #include "figure/figureops.h"
@@ -13,6 +15,7 @@
 #include "mainwindow.h"
 #include "menubar.h"
 #include "menusync.h"
+#include "messagebox.h"
 #include "plotrunner.h"
 #include "statusline.h"
 
@@ -28,10 +31,16 @@ struct WaitCursor {
 
 }  // namespace
 
+QString MainWindow::shippedfolder_;
+
+void MainWindow::setshippedstartup(const QString& folder) { shippedfolder_ = folder; }
+
 void MainWindow::startup(const QString& startfile) {
     Session& s = *session_;
-    // The stored palettes of the start-up palette file, when there is one.
-    loadpalettes(s.palettes, kTitlePaletteFile);
+    // The stored palettes of the start-up palette file, when there is one; else those
+    // that come with the program.
+    if (!loadpalettes(s.palettes, kTitlePaletteFile) && !shippedfolder_.isEmpty())
+        loadpalettes(s.palettes, (shippedfolder_ + "/" + kTitlePaletteFile).toStdString());
 
     // The file named on the command line, else "title.fy", else the built-in figure.
     QString loaded;
@@ -49,11 +58,33 @@ void MainWindow::startup(const QString& startfile) {
         filename_ = QFileInfo(loaded).fileName();
         s.title = filename_.toStdString();
         menusync(s, *menus_);
+        if (loaded == startfile) addrecent(loaded);
     } else {
         setstartupdefaults(s);
         s.image.fill(0, 0, s.horzx, s.verty, 0);
         s.palettes.curpalette = 0;
         s.changed = false;
+        // The start-up figure that comes with the program has no picture: it is
+        // plotted as soon as the window runs, so a first start shows a picture.
+        if (!shippedfolder_.isEmpty()) {
+            FunctionFileOptions o;
+            o.paramsonly = true;
+            const std::string shipped = (shippedfolder_ + "/" + kTitleFile).toStdString();
+            if (loadfunction(s, shipped, o)) {
+                // Whatever the screen, the figure fills the image.
+                s.fig.rsteps = static_cast<int16_t>(s.horzx);
+                s.fig.isteps = static_cast<int16_t>(s.verty);
+                s.fig.sector = 0;
+                s.changed = false;
+                menusync(s, *menus_);
+                QTimer::singleShot(0, this, [this] {
+                    if (plotting() || tracker_->active()) return;
+                    // Showing the start-up figure is not a change of the user's.
+                    startupplot_ = true;
+                    runcommand(cmd::NewPlot);
+                });
+            }
+        }
     }
     display_->copyall(s.image);
     updatecolors();
@@ -62,7 +93,9 @@ void MainWindow::startup(const QString& startfile) {
 
 void MainWindow::fileerror(const FileStatus& st) {
     beep();
-    if (st.filemissing) ask("Can't locate file.", MsgButtons::Ok, MsgIcon::Warning, "I/O Error");
+    setnextdetail(st.detail);
+    if (st.filemissing)
+        ask("Can't locate file.", MsgButtons::Ok, MsgIcon::Warning, "I/O Error");
     else if (st.badfile)
         ask("Can't load this file.", MsgButtons::Ok, MsgIcon::Warning, "Not a valid Fylex file");
     else
@@ -124,7 +157,9 @@ void MainWindow::loadcommand() {
     LoadSaveDialog d(s, FileMode::Load, this);
     const int result = rundialog(d);
     status_->show();
+    status_->setstring(kIdleString);
     if (result == 1) {
+        for (ViewHistory& h : histories_) h.clear();
         // Load Palettes and Load BMP Palette leave the figures as they were.
         const bool functionfile = d.lastbutton() == filebutton::Default;
         if (functionfile) s.changed = false;
@@ -138,6 +173,7 @@ void MainWindow::loadcommand() {
         } else if (functionfile) {
             filename_ = QString::fromStdString(s.title);
             display_->copyall(s.image);
+            addrecent(filename_);
         }
     }
     // A load that failed on its bitmap has already replaced the figures, and a palette
@@ -161,6 +197,7 @@ bool MainWindow::savecommand() {
         return false;
     filename_ = QString::fromStdString(s.title);
     updatetitle();
+    if (d.lastbutton() == filebutton::Default) addrecent(filename_);
     s.changed = false;
     if (s.fig.backupflag) writebackup(s, *runner_);
     return true;

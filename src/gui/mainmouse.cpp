@@ -40,27 +40,34 @@ void MainWindow::modeaccepted(MouseTracker::Mode mode, ZoomBox box, int angle) {
     Session& s = *session_;
     Figure& f = s.fig;
     switch (mode) {
-    case MouseTracker::Mode::ZoomBox:
-    case MouseTracker::Mode::FreeZoom: {
-        f.rotation = static_cast<int16_t>(angle);
-        const ZoomResult r = applyzoombox(f, plotarea(s), box);
-        if (r == ZoomResult::OutOfRange || r == ZoomResult::TowerOutOfRange) beep();
-        menusync(s, *menus_);
-        if (r == ZoomResult::Applied && zoomplot_) runcommand(cmd::NewPlot);
-        break;
-    }
-    case MouseTracker::Mode::PickPoint: {
-        Complex c;
-        if (pickplanepoint(f, plotarea(s), box.left, box.top, c)) {
-            f.cr = c.re;
-            f.ci = c.im;
-        } else {
-            beep();
+        case MouseTracker::Mode::ZoomBox:
+        case MouseTracker::Mode::FreeZoom: {
+            const Figure before = f;
+            f.rotation = static_cast<int16_t>(angle);
+            const ZoomResult r = applyzoombox(f, plotarea(s), box);
+            if (r == ZoomResult::OutOfRange || r == ZoomResult::TowerOutOfRange) beep();
+            if (r == ZoomResult::Applied || r == ZoomResult::TowerOutOfRange)
+                history().record(before);
+            updateviewactions();
+            menusync(s, *menus_);
+            if (r == ZoomResult::Applied && zoomplot_) runcommand(cmd::NewPlot);
+            break;
         }
-        break;
-    }
-    case MouseTracker::Mode::Rotate: f.rotation = static_cast<int16_t>(angle); break;
-    case MouseTracker::Mode::None: break;
+        case MouseTracker::Mode::PickPoint: {
+            Complex c;
+            if (pickplanepoint(f, plotarea(s), box.left, box.top, c)) {
+                f.cr = c.re;
+                f.ci = c.im;
+            } else {
+                beep();
+            }
+            break;
+        }
+        case MouseTracker::Mode::Rotate:
+            f.rotation = static_cast<int16_t>(angle);
+            break;
+        case MouseTracker::Mode::None:
+            break;
     }
 }
 
@@ -68,22 +75,39 @@ void MainWindow::letterkey(QChar c) {
     // Upper-case letters only, and never while a plot or a mouse mode runs.
     if (plotting() || tracker_->active()) return;
     switch (c.unicode()) {
-    case 'B': backgroundframe(); break;
-    case 'C': clearsector(); break;
-    case 'F': quicksave(true); break;
-    case 'S': quicksave(false); break;
-    case 'R': quickload(true); break;
-    case 'Q': quickload(false); break;
-    case 'O': startmode(MouseTracker::Mode::Rotate, false); break;
-    case 'P': startmode(MouseTracker::Mode::PickPoint, false); break;
-    case 'Z':
-        if (session_->fig.plot3d == 0) {
-            startmode(session_->fig.aspectflag ? MouseTracker::Mode::ZoomBox
-                                               : MouseTracker::Mode::FreeZoom,
-                      false);
-        }
-        break;
-    default: break;
+        case 'B':
+            backgroundframe();
+            break;
+        case 'C':
+            clearsector();
+            break;
+        case 'F':
+            quicksave(true);
+            break;
+        case 'S':
+            quicksave(false);
+            break;
+        case 'R':
+            quickload(true);
+            break;
+        case 'Q':
+            quickload(false);
+            break;
+        case 'O':
+            startmode(MouseTracker::Mode::Rotate, false);
+            break;
+        case 'P':
+            startmode(MouseTracker::Mode::PickPoint, false);
+            break;
+        case 'Z':
+            if (session_->fig.plot3d == 0) {
+                startmode(session_->fig.aspectflag ? MouseTracker::Mode::ZoomBox
+                                                   : MouseTracker::Mode::FreeZoom,
+                          false);
+            }
+            break;
+        default:
+            break;
     }
 }
 

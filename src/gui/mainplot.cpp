@@ -17,7 +17,19 @@ void MainWindow::startplot(bool fresh) {
     if (plotting()) return;
     // The random fractal always continues: it keeps its landscape.
     if (!fresh && !s.fig.continueflag && s.fig.code1 != 5) return;
-    // New Plot clears the plot area (and does nothing without a formula).
+    if (fresh) {
+        if (s.fig.z.empty() && s.fig.z2.empty() && s.fig.code1 != 9) {
+            // Nothing to plot (after Reset, say): tell why instead of doing nothing.
+            ask("There is nothing to plot: fun #1 and fun #2 are empty.\n"
+                "Choose a formula with Edit > Formula/Type.",
+                MsgButtons::Ok, MsgIcon::Information);
+            return;
+        }
+        // The formulas are compiled before the plot area is cleared: a typo keeps the
+        // picture that is there.
+        if (!checkformulas(s, *runner_)) return;
+    }
+    // New Plot clears the plot area.
     if (!plotcommand(s, fresh)) return;
     display_->copyall(s.image);
 
@@ -28,6 +40,7 @@ void MainWindow::startplot(bool fresh) {
     setmenuvisible(false);
     view_->setCursor(Qt::BusyCursor);
     if (s.fig.autosaveflag) autosavetimer_.start();
+    showplotprogress(true);
     runner_->start(s);
     updatetitle();
 }
@@ -37,9 +50,12 @@ void MainWindow::plotfinished(PlotOutcome) {
     autosavetimer_.stop();
     if (s.fig.autosaveflag) s.fig.autosaveflag = 1;  // the minute counter starts again
     s.palettes = plotpalettes_;
+    if (startupplot_) s.changed = false;
+    startupplot_ = false;
     display_->copyall(s.image);
     view_->unsetCursor();
     setmenuvisible(true);
+    showplotprogress(false);
     menusync(s, *menus_);
     status_->setstring(kIdleString);
     updatetitle();

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -18,44 +18,13 @@
 #include "imageview.h"
 #include "menubar.h"
 #include "menusync.h"
+#include "messagebox.h"
 #include "palettekeys.h"
 #include "picturewindow.h"
 #include "plotrunner.h"
 #include "statusline.h"
 
 namespace fylex {
-
-namespace {
-
-MsgResult messagebox(QWidget* parent, const std::string& text, const std::string& caption,
-                     MsgButtons buttons, MsgIcon icon) {
-    QMessageBox box(parent);
-    box.setText(QString::fromStdString(text));
-    box.setWindowTitle(QString::fromStdString(caption));
-    switch (icon) {
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::None: break;
-    }
-    switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case MsgButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    switch (box.exec()) {
-    case QMessageBox::Ok: return MsgResult::Ok;
-    case QMessageBox::Yes: return MsgResult::Yes;
-    case QMessageBox::No: return MsgResult::No;
-    default: return MsgResult::Cancel;
-    }
-}
-
-}  // namespace
 
 MainWindow::MainWindow(const QString& startfile, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("Fylex");
@@ -75,7 +44,7 @@ MainWindow::MainWindow(const QString& startfile, QWidget* parent) : QMainWindow(
                        MsgIcon i) {
         QWidget* owner = QApplication::activeModalWidget();
         if (owner == nullptr) owner = QApplication::activeWindow();
-        return messagebox(owner != nullptr ? owner : this, text, caption, b, i);
+        return showmessage(owner != nullptr ? owner : this, text, caption, b, i);
     };
     buildwindow();
     // As large as the screen allows, also where no window manager maximises it.
@@ -101,14 +70,18 @@ void MainWindow::buildwindow() {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    view_ = new ImageView(display_, central);
-    view_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    view_->resize(view_->sizeHint());
-    layout->addWidget(view_, 1, Qt::AlignLeft | Qt::AlignTop);
+    view_ = new ImageView(display_);
+    // The image scrolls when the window is smaller and is centred when it is larger.
+    scroller_ = new ImageScroller(view_, central);
+    layout->addWidget(scroller_, 1);
     status_ = new StatusLine(central);
-    layout->addWidget(status_);
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(status_, 1);
+    layout->addLayout(bottom);
     setCentralWidget(central);
     view_->setFocus();
+    connect(view_, &ImageView::wheelturned, this, &MainWindow::wheelzoom);
 
     menus_ = new FylexMenus(menuBar(), this);
     connect(menus_, &FylexMenus::command, this, &MainWindow::runcommand);
@@ -120,7 +93,10 @@ void MainWindow::buildwindow() {
 
     // The accelerators work with the menu closed; they are the window's own actions
     // so that they do not depend on the menu bar being shown.
-    struct Accel { QKeySequence keys; int id; };
+    struct Accel {
+        QKeySequence keys;
+        int id;
+    };
     for (const Accel& a : {Accel{QKeySequence(Qt::SHIFT | Qt::Key_F2), cmd::Load},
                            Accel{QKeySequence(Qt::CTRL | Qt::Key_X), cmd::Exit},
                            Accel{QKeySequence(Qt::SHIFT | Qt::Key_F1), cmd::HelpIndex}}) {
@@ -140,16 +116,26 @@ void MainWindow::buildwindow() {
     connect(runner_, &PlotRunner::finished, this, &MainWindow::plotfinished);
     connect(runner_, &PlotRunner::progresschanged, this, [this](int) { updatetitle(); });
 
+    buildplotbar();
+    layout->insertWidget(1, plotbar_);
+    bottom->addWidget(elapsed_);
+
     tracker_ = new MouseTracker(this);
+    buildviewmenu();
+    buildtoolbar();
+    buildrecentmenu();
     connect(tracker_, &MouseTracker::marks, view_, &ImageView::setmarks);
     connect(tracker_, &MouseTracker::accepted, this, &MainWindow::modeaccepted);
     connect(tracker_, &MouseTracker::cancelled, this, [this] { modeended(); });
     connect(view_, &ImageView::mousemoved, tracker_, &MouseTracker::mousemoved);
     connect(view_, &ImageView::mousereleased, tracker_, &MouseTracker::mousereleased);
     connect(view_, &ImageView::mousepressed, this, [this](QPoint p, Qt::MouseButton b) {
-        if (tracker_->active()) tracker_->mousepressed(p, b);
-        else if (plotting() && b == Qt::LeftButton) runner_->requeststop();
-        else if (b == Qt::LeftButton) editorpick(p);
+        if (tracker_->active())
+            tracker_->mousepressed(p, b);
+        else if (plotting() && b == Qt::LeftButton)
+            runner_->requeststop();
+        else if (b == Qt::LeftButton)
+            editorpick(p);
     });
 
     autosavetimer_.setInterval(60 * 1000);
@@ -196,6 +182,9 @@ void MainWindow::showhelp(int topic) {
 void MainWindow::setmenuvisible(bool on) {
     menuBar()->setVisible(on);
     status_->setVisible(on);
+    // The toolbar holds commands too: they are unavailable while the menu is away.
+    if (toolbar_ != nullptr) toolbar_->setEnabled(on);
+    if (tracker_ != nullptr) updateviewactions();
 }
 
 bool MainWindow::palettekeypress(QKeyEvent* event) {
@@ -235,15 +224,19 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString text = event->text();
-    if (text.size() == 1) letterkey(text.at(0));
-    else QMainWindow::keyPressEvent(event);
+    if (text.size() == 1)
+        letterkey(text.at(0));
+    else
+        QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     // Outside the image (the frame around it): the nearest thing to a click on the
     // window's frame, which ends a mouse mode without a result.
-    if (tracker_->active()) tracker_->cancel();
-    else if (plotting() && event->button() == Qt::LeftButton) runner_->requeststop();
+    if (tracker_->active())
+        tracker_->cancel();
+    else if (plotting() && event->button() == Qt::LeftButton)
+        runner_->requeststop();
     QMainWindow::mousePressEvent(event);
 }
 

@@ -8,15 +8,24 @@
 // mainprint.cpp (the print commands), maindialogs.cpp (the commands that open a dialog).
 #pragma once
 
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTimer>
+#include <QToolBar>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/plot.h"
 #include "figure/session.h"
+#include "figure/viewhistory.h"
 #include "files/filestatus.h"
 #include "mousemodes.h"
 #include "platform/host.h"
@@ -29,6 +38,7 @@ class DisplayImage;
 class FylexDialog;
 class FylexMenus;
 class HelpViewer;
+class ImageScroller;
 class ImageView;
 class PaletteEditorDialog;
 class PictureWindow;
@@ -37,13 +47,17 @@ class StatusLine;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     using Prompter = std::function<MsgResult(const std::string& text, const std::string& caption,
                                              MsgButtons, MsgIcon)>;
 
     // `startfile`: the function file named on the command line (may be empty).
     explicit MainWindow(const QString& startfile = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The folder of the start-up figure and palettes that come with the program, read
+    // when the current folder has none (empty: start on the built-in figure, blank).
+    static void setshippedstartup(const QString& folder);
 
     Session& session() { return *session_; }
     FylexMenus& menus() { return *menus_; }
@@ -75,17 +89,37 @@ public:
     // Called with the print preview of a print command before it is shown.
     using PrintHook = std::function<void(QPrintPreviewDialog&)>;
     void setprinthook(PrintHook h) { printhook_ = std::move(h); }
+    // The views of the current figure for Back and Forward.
+    ViewHistory& history() { return histories_[static_cast<size_t>(session_->curfigure) % 4]; }
+    // The mouse wheel over image pixel `pos`: `notches` whole notches, positive zooms in.
+    void wheelzoom(QPoint pos, int notches);
+    // Back and Forward: the previous (next) view of the figure, plotted at once.
+    void historystep(bool back);
+    void setfittowindow(bool on);
+    // The window's own actions beside the command table (Back, Forward, Fit to Window,
+    // Toolbar), by name: "back", "forward", "fit", "toolbar".
+    QAction* viewaction(const QString& name) const;
+    QToolBar* toolbar() const { return toolbar_; }
+    // The plot's progress bar and stop hint, and the time of the last plot.
+    QWidget* plotbar() const { return plotbar_; }
+    QString elapsedtext() const;
+
+    // The recently used function files, newest first (full paths), and adding one.
+    QStringList recentfiles() const;
+    void addrecent(const QString& file);
+    QMenu* recentmenu() const { return recentmenu_; }
+
     // Counts the beeps (the tests read it).
     int beeps() const { return beeps_; }
     bool minimised() const { return minimised_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     // mainwindow.cpp
     void buildwindow();
     void startup(const QString& startfile);
@@ -137,6 +171,17 @@ private:
 
     // mainprint.cpp: Print Bitmap and Print Function Data.
     void printcommand(int id);
+    // mainview.cpp
+    void buildviewmenu();
+    void buildtoolbar();
+    void buildplotbar();
+    void updateviewactions();
+    void showplotprogress(bool on);
+
+    // mainrecent.cpp
+    void buildrecentmenu();
+    void fillrecentmenu();
+    void openrecent(const QString& path);
 
     // mainplot.cpp
     void startplot(bool fresh);
@@ -153,6 +198,16 @@ private:
     std::unique_ptr<Session> session_;
     DisplayImage* display_ = nullptr;
     ImageView* view_ = nullptr;
+    ImageScroller* scroller_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QMenu* recentmenu_ = nullptr;
+    QWidget* plotbar_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* elapsed_ = nullptr;
+    QComboBox* palettechooser_ = nullptr;
+    std::map<QString, QAction*> viewactions_;
+    std::array<ViewHistory, 4> histories_;
+    QElapsedTimer plotclock_;
     StatusLine* status_ = nullptr;
     FylexMenus* menus_ = nullptr;
     PlotRunner* runner_ = nullptr;
@@ -169,9 +224,11 @@ private:
     bool helpmode_ = false;
     bool minimised_ = false;
     bool exitconfirmed_ = false;
-    bool zoomplot_ = false;  // the zoom box was started by the Zoom command
+    bool zoomplot_ = false;     // the zoom box was started by the Zoom command
+    bool startupplot_ = false;  // the plot of the start-up figure runs
     int beeps_ = 0;
     QString filename_;
+    static QString shippedfolder_;
 };
 
 }  // namespace fylex

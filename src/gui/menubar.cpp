@@ -1,8 +1,10 @@
 #include "menubar.h"
 
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <vector>
 
 #include "commands.h"
@@ -14,33 +16,53 @@ FylexMenus::FylexMenus(QMenuBar* bar, QObject* parent) : QObject(parent), bar_(b
     std::vector<QMenu*> open;
     for (const MenuEntry& e : menulayout()) {
         switch (e.kind) {
-        case MenuEntry::Popup: {
-            QMenu* m = open.empty() ? bar_->addMenu(QString::fromUtf8(e.label))
-                                    : open.back()->addMenu(QString::fromUtf8(e.label));
-            hook(m, e.string);
-            open.push_back(m);
-            break;
-        }
-        case MenuEntry::End: open.pop_back(); break;
-        case MenuEntry::Separator: open.back()->addSeparator(); break;
-        case MenuEntry::Item: {
-            const Command* c = findcommand(e.id);
-            QAction* a = open.back()->addAction(QString::fromUtf8(c->label));
-            a->setData(c->id);
-            a->setCheckable(c->checkable);
-            a->setChecked(c->start == kChecked);
-            a->setEnabled(c->missing == nullptr && c->start != kGreyed);
-            actions_[c->id] = a;
-            const int id = c->id;
-            connect(a, &QAction::triggered, this, [this, id] { emit command(id); });
-            connect(a, &QAction::hovered, this, [this, id] { emit status(id); });
-            break;
-        }
+            case MenuEntry::Popup: {
+                QMenu* m = open.empty() ? bar_->addMenu(QString::fromUtf8(e.label))
+                                        : open.back()->addMenu(QString::fromUtf8(e.label));
+                hook(m, e.string);
+                open.push_back(m);
+                break;
+            }
+            case MenuEntry::End:
+                open.pop_back();
+                break;
+            case MenuEntry::Separator:
+                open.back()->addSeparator();
+                break;
+            case MenuEntry::Item: {
+                const Command* c = findcommand(e.id);
+                QAction* a = open.back()->addAction(QString::fromUtf8(c->label));
+                a->setData(c->id);
+                a->setCheckable(c->checkable);
+                a->setChecked(c->start == kChecked);
+                a->setEnabled(c->missing == nullptr && c->start != kGreyed);
+                actions_[c->id] = a;
+                const int id = c->id;
+                connect(a, &QAction::triggered, this, [this, id] { emit command(id); });
+                connect(a, &QAction::hovered, this, [this, id] { emit status(id); });
+                break;
+            }
         }
     }
     connect(bar_, &QMenuBar::hovered, this, [this](QAction* a) {
         if (int n = stringfor(a)) emit status(n);
     });
+    // The choices of which exactly one is in force show as radio items. The groups
+    // allow no check at all for a moment: the menu synchronisation sets the marks.
+    const std::vector<std::vector<int>> groups{
+        {cmd::Figure1, cmd::Figure1 + 1, cmd::Figure1 + 2, cmd::Figure1 + 3},
+        {cmd::Mandelbrot0, cmd::Mandelbrot0 + 1, cmd::Mandelbrot0 + 2, cmd::JuliaTower},
+        {cmd::MapReal, cmd::MapImag, cmd::MapAbsReal, cmd::MapAbsImag, cmd::MapSum, cmd::MapAbsSum,
+         cmd::MapMax, cmd::MapMin, cmd::MapAbs}};
+    for (const std::vector<int>& ids : groups) {
+        auto* g = new QActionGroup(this);
+        g->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        for (int id : ids)
+            if (QAction* a = action(id)) g->addAction(a);
+    }
+    // Leaving the menu bar (Esc from the bar, or a click elsewhere) brings back the
+    // key summary, as closing a popup does.
+    bar_->installEventFilter(this);
 }
 
 void FylexMenus::hook(QMenu* menu, int string) {
@@ -102,10 +124,21 @@ void FylexMenus::settext(int id, const QString& text) {
 }
 
 bool FylexMenus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == bar_) {
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::Leave ||
+            (event->type() == QEvent::KeyPress &&
+             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)) {
+            // Checked once the bar has handled the event: no popup open and no item
+            // highlighted any more means the menu was left.
+            QTimer::singleShot(0, this, [this] {
+                if (bar_->activeAction() == nullptr) emit status(kIdleString);
+            });
+        }
+        return false;
+    }
     auto* menu = qobject_cast<QMenu*>(watched);
     if (menu == nullptr) return false;
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         // Help mode: F1 on a highlighted command shows its help topic instead of
         // running it; popups and greyed items are left alone.
         QAction* a = menu->activeAction();

@@ -1,5 +1,6 @@
 #include "mousemodes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fylex {
@@ -9,6 +10,18 @@ namespace {
 constexpr double kDegree = 0.01745329;
 
 int sign(int v) { return v < 0 ? -1 : 1; }
+
+// While a button is held the box first changes by one pixel a tick, for fine control;
+// after half a second (ten ticks) every tick changes it by a growing share of its size,
+// up to a tenth, so that halving or doubling it takes about a second.
+double resizeshare(int steps) { return steps < 10 ? 0.0 : std::min(0.1, 0.01 * (steps - 9)); }
+
+int resizestep(double size, int steps) {
+    return std::max(1, static_cast<int>(std::abs(size) * resizeshare(steps)));
+}
+
+// A box this far beyond the image only beeps when accepted; growing stops here.
+constexpr double kLargestHalfSize = 100000;
 
 }  // namespace
 
@@ -57,68 +70,117 @@ void MouseTracker::redraw() {
         return;
     }
     switch (mode_) {
-    case Mode::ZoomBox:
-    case Mode::Rotate: emit marks(turnedbox(box_, angle_, centre_)); break;
-    case Mode::FreeZoom:
-        if (phase_ == 0) {
-            emit marks({QLine(centre_.x(), 0, centre_.x(), image_.height() - 1),
-                         QLine(0, centre_.y(), image_.width() - 1, centre_.y())});
-        } else {
-            const QPointF mid((box_.left + box_.right) / 2.0, (box_.top + box_.bottom) / 2.0);
-            emit marks(turnedbox(box_, angle_, mid));
+        case Mode::ZoomBox: {
+            const QVector<QLine> lines = turnedbox(box_, angle_, centre_);
+            emit marks(lines + beyondmarks(lines, image_));
+            break;
         }
-        break;
-    default: emit marks({}); break;
+        case Mode::Rotate:
+            emit marks(turnedbox(box_, angle_, centre_));
+            break;
+        case Mode::FreeZoom:
+            if (phase_ == 0) {
+                emit marks({QLine(centre_.x(), 0, centre_.x(), image_.height() - 1),
+                            QLine(0, centre_.y(), image_.width() - 1, centre_.y())});
+            } else {
+                const QPointF mid((box_.left + box_.right) / 2.0, (box_.top + box_.bottom) / 2.0);
+                const QVector<QLine> lines = turnedbox(box_, angle_, mid);
+                emit marks(lines + beyondmarks(lines, image_));
+            }
+            break;
+        default:
+            emit marks({});
+            break;
     }
 }
 
 void MouseTracker::resize() {
     if (held_ == Qt::NoButton) return;
     if (mode_ == Mode::ZoomBox) {
+        const int step = resizestep(r_, heldsteps_);
         if (held_ == Qt::LeftButton) {
             if (r_ > 1 && s_ > 1) {
-                r_ = r_ - 1;
+                r_ = std::max(1.0, r_ - step);
                 s_ = r_ * 0.75 + 0.5;
             }
-        } else if (held_ == Qt::RightButton) {
-            r_ = r_ + 1;
+        } else if (held_ == Qt::RightButton && r_ < kLargestHalfSize) {
+            r_ = r_ + step;
             s_ = r_ * 0.75 + 0.5;
         }
     } else if (mode_ == Mode::FreeZoom && phase_ == 2) {
+        // Both sides change by the same share, so the rectangle keeps its shape.
+        const int sx = resizestep(dx_, heldsteps_), sy = resizestep(dy_, heldsteps_);
         if (held_ == Qt::LeftButton) {
-            if (std::abs(dx_) > 1) dx_ -= sign(dx_);
-            if (std::abs(dy_) > 1) dy_ -= sign(dy_);
-        } else if (held_ == Qt::RightButton) {
-            dx_ += sign(dx_);
-            dy_ += sign(dy_);
+            if (std::abs(dx_) > 1) dx_ -= sign(dx_) * std::min(sx, std::abs(dx_) - 1);
+            if (std::abs(dy_) > 1) dy_ -= sign(dy_) * std::min(sy, std::abs(dy_) - 1);
+        } else if (held_ == Qt::RightButton && std::abs(dx_) < kLargestHalfSize &&
+                   std::abs(dy_) < kLargestHalfSize) {
+            dx_ += sign(dx_) * sx;
+            dy_ += sign(dy_) * sy;
         }
     } else if (mode_ == Mode::Rotate) {
         turn(held_ == Qt::RightButton ? 1 : held_ == Qt::LeftButton ? -1 : 0);
     }
+    ++heldsteps_;
+}
+
+QVector<QLine> MouseTracker::beyondmarks(const QVector<QLine>& box, QSize image) {
+    // The sides of the image that the box reaches beyond get an inverted line along
+    // the edge and an arrow pointing out in its middle.
+    if (box.isEmpty() || image.isEmpty()) return {};
+    int l = box[0].x1(), r = l, t = box[0].y1(), b = t;
+    for (const QLine& line : box) {
+        for (const QPoint p : {line.p1(), line.p2()}) {
+            l = std::min(l, p.x());
+            r = std::max(r, p.x());
+            t = std::min(t, p.y());
+            b = std::max(b, p.y());
+        }
+    }
+    const int w = image.width() - 1, h = image.height() - 1;
+    const int mx = w / 2, my = h / 2;
+    constexpr int a = 8;  // arrow size
+    QVector<QLine> out;
+    if (l < 0)
+        out << QLine(0, 0, 0, h) << QLine(2, my, 2 + a, my - a)
+            << QLine(2, my + 1, 2 + a, my + 1 + a);
+    if (r > w)
+        out << QLine(w, 0, w, h) << QLine(w - 2, my, w - 2 - a, my - a)
+            << QLine(w - 2, my + 1, w - 2 - a, my + 1 + a);
+    if (t < 0)
+        out << QLine(1, 0, w - 1, 0) << QLine(mx, 2, mx - a, 2 + a)
+            << QLine(mx + 1, 2, mx + 1 + a, 2 + a);
+    if (b > h)
+        out << QLine(1, h, w - 1, h) << QLine(mx, h - 2, mx - a, h - 2 - a)
+            << QLine(mx + 1, h - 2, mx + 1 + a, h - 2 - a);
+    return out;
 }
 
 void MouseTracker::place(QPoint c) {
     centre_ = c;
     haveposition_ = true;
     switch (mode_) {
-    case Mode::ZoomBox:
-    case Mode::Rotate:
-        box_ = {static_cast<int>(c.x() - r_), static_cast<int>(c.y() - s_),
-                static_cast<int>(c.x() + r_), static_cast<int>(c.y() + s_)};
-        break;
-    case Mode::FreeZoom:
-        if (phase_ == 1) {
-            box_ = {std::min(first_.x(), c.x()), std::min(first_.y(), c.y()),
-                    std::max(first_.x(), c.x()), std::max(first_.y(), c.y())};
-        } else if (phase_ == 2) {
-            // The corner of the second click follows the mouse; the rectangle keeps
-            // its size towards the first click's side (not normalised: a first click
-            // right of the second mirrors the new plane).
-            box_ = {c.x() + dx_, c.y() + dy_, c.x(), c.y()};
-        }
-        break;
-    case Mode::PickPoint: box_ = {c.x(), c.y(), c.x(), c.y()}; break;
-    case Mode::None: break;
+        case Mode::ZoomBox:
+        case Mode::Rotate:
+            box_ = {static_cast<int>(c.x() - r_), static_cast<int>(c.y() - s_),
+                    static_cast<int>(c.x() + r_), static_cast<int>(c.y() + s_)};
+            break;
+        case Mode::FreeZoom:
+            if (phase_ == 1) {
+                box_ = {std::min(first_.x(), c.x()), std::min(first_.y(), c.y()),
+                        std::max(first_.x(), c.x()), std::max(first_.y(), c.y())};
+            } else if (phase_ == 2) {
+                // The corner of the second click follows the mouse; the rectangle keeps
+                // its size towards the first click's side (not normalised: a first click
+                // right of the second mirrors the new plane).
+                box_ = {c.x() + dx_, c.y() + dy_, c.x(), c.y()};
+            }
+            break;
+        case Mode::PickPoint:
+            box_ = {c.x(), c.y(), c.x(), c.y()};
+            break;
+        case Mode::None:
+            break;
     }
 }
 
@@ -145,29 +207,35 @@ void MouseTracker::mousemoved(QPoint p, Qt::MouseButtons) {
 void MouseTracker::mousepressed(QPoint p, Qt::MouseButton button) {
     if (!active()) return;
     switch (mode_) {
-    case Mode::PickPoint:
-        if (button == Qt::LeftButton) {
-            place(p);
-            finish(true);
-        }
-        return;
-    case Mode::FreeZoom:
-        if (button == Qt::LeftButton && phase_ < 2) {
-            if (phase_ == 0) {
-                first_ = p;
-                phase_ = 1;
-            } else {
-                dx_ = first_.x() - p.x();
-                dy_ = first_.y() - p.y();
-                phase_ = 2;
+        case Mode::PickPoint:
+            if (button == Qt::LeftButton) {
+                place(p);
+                finish(true);
             }
-            place(p);
-            redraw();
             return;
-        }
-        if (phase_ == 2) held_ = button;
-        return;
-    default: held_ = button; return;
+        case Mode::FreeZoom:
+            if (button == Qt::LeftButton && phase_ < 2) {
+                if (phase_ == 0) {
+                    first_ = p;
+                    phase_ = 1;
+                } else {
+                    dx_ = first_.x() - p.x();
+                    dy_ = first_.y() - p.y();
+                    phase_ = 2;
+                }
+                place(p);
+                redraw();
+                return;
+            }
+            if (phase_ == 2) {
+                held_ = button;
+                heldsteps_ = 0;
+            }
+            return;
+        default:
+            held_ = button;
+            heldsteps_ = 0;
+            return;
     }
 }
 
@@ -185,15 +253,22 @@ bool MouseTracker::key(int qtkey, const QString& text) {
     const bool adjusting = mode_ == Mode::ZoomBox || (mode_ == Mode::FreeZoom && phase_ == 2);
     if (!adjusting) return false;
     switch (qtkey) {
-    case Qt::Key_Left: turn(-1); redraw(); return true;
-    case Qt::Key_Right: turn(1); redraw(); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        // Before the mouse has given the box a place there is nothing to accept.
-        if (haveposition_) finish(true);
-        return true;
-    default: return false;
+        case Qt::Key_Left:
+            turn(-1);
+            redraw();
+            return true;
+        case Qt::Key_Right:
+            turn(1);
+            redraw();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            // Before the mouse has given the box a place there is nothing to accept.
+            if (haveposition_) finish(true);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -207,8 +282,10 @@ void MouseTracker::finish(bool accept) {
     timer_.stop();
     held_ = Qt::NoButton;
     emit marks({});
-    if (accept) emit accepted(m, box_, angle_);
-    else emit cancelled(m);
+    if (accept)
+        emit accepted(m, box_, angle_);
+    else
+        emit cancelled(m);
 }
 
 }  // namespace fylex

@@ -20,7 +20,7 @@ namespace fylex {
 
 class MouseTracker : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Mode { None, ZoomBox, FreeZoom, PickPoint, Rotate };
 
     explicit MouseTracker(QObject* parent = nullptr);
@@ -45,17 +45,20 @@ public:
     ZoomBox box() const { return box_; }
     // The turned outline of a rectangle about a centre, as four lines.
     static QVector<QLine> turnedbox(const ZoomBox& b, int angle, QPointF centre);
+    // The marker that a box reaches beyond the image: for each side it crosses, a line
+    // along that edge of the image and an arrow pointing out (empty when inside).
+    static QVector<QLine> beyondmarks(const QVector<QLine>& box, QSize image);
 
-signals:
+  signals:
     void marks(QVector<QLine> lines);
     // ZoomBox/FreeZoom: the rectangle and the turn; PickPoint: the point in the box's
     // left and top; Rotate: the turn.
     void accepted(fylex::MouseTracker::Mode mode, fylex::ZoomBox box, int angle);
     void cancelled(fylex::MouseTracker::Mode mode);
 
-private:
+  private:
     void finish(bool accept);
-    void resize();   // shrink or grow with the held button
+    void resize();  // shrink or grow with the held button
     void place(QPoint centre);
     void turn(int degrees);
     void redraw();
@@ -67,6 +70,7 @@ private:
     bool haveposition_ = false;
     QPoint centre_;
     Qt::MouseButton held_ = Qt::NoButton;
+    int heldsteps_ = 0;  // resizing steps since the button went down
     int angle_ = 0;
     double r_ = 0, s_ = 0;  // zoom box half width and half height
     // Free zoom: phase 0 crosshair, 1 rubber band, 2 adjusting; the first corner and

@@ -15,5 +15,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QTemporaryDir dir;
     if (!dir.isValid() || !QDir::setCurrent(dir.path())) return 2;
+    // The desktop settings (the recent files) go to the test's folder, not the user's.
+    qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
     return RUN_ALL_TESTS();
 }

@@ -48,7 +48,9 @@ TEST(Menus, StartStates) {
     greyed.insert(tocome.begin(), tocome.end());
     EXPECT_EQ(items(t.w, &FylexMenus::enabled, false), greyed);
     EXPECT_EQ(t.w.statusline().string(), kIdleString);
-    EXPECT_EQ(t.w.statusline().text(), "<Shift-F1> Help, <Shift-F2> Load Function, <Ctrl-X> Exit");
+    EXPECT_EQ(t.w.statusline().text(),
+              "<Shift-F1> Help, <Shift-F2> Load Function, <Ctrl-X> Exit  |  Project > New Plot "
+              "draws the figure, the mouse wheel zooms");
 }
 
 TEST(Menus, LayoutOrderAndLabels) {
@@ -56,18 +58,18 @@ TEST(Menus, LayoutOrderAndLabels) {
     QMenuBar* bar = t.w.menus().bar();
     EXPECT_EQ(labels(bar->actions()),
               (QStringList{"&Project", "&Edit", "&Image", "&Type", "&Map", "&Flags",
-                           "&Color Scaling", "&3D Scaling", "Auto", "&Help"}));
+                           "&Color Scaling", "&3D Scaling", "&Auto", "&View", "&Help"}));
     EXPECT_EQ(labels(bar->actions()[0]->menu()->actions()),
               (QStringList{"&New Plot", "-", "&Reset", "-", "&Zoom In/Out", "-", "Show &Picture",
-                           "&Continue Draw", "&Load Function/Palettes...", "Load Par File...",
-                           "&Save Function/Palettes...", "&Print Bitmap", "Print Function &Data",
-                           "-", "E&xit", "-", "&About Fylex"}));
+                           "&Continue Draw", "&Load Function/Palettes...", "Recent &Files",
+                           "Load Par File...", "&Save Function/Palettes...", "Print &Bitmap",
+                           "Print Function &Data", "-", "E&xit", "-", "&About Fylex"}));
     EXPECT_EQ(
         labels(t.w.menus().popup(195)->actions()),
         (QStringList{"Epsilon &Inside", "Epsilon &Outside", "Epsilon &Cross", "&Globe", "&Ring",
-                     "&Four Circle", "&Square", "Orbit Traps &Off", "&Display Even Only"}));
+                     "&Four Circle", "&Square", "Orbit &Traps Off", "&Display Even Only"}));
     EXPECT_EQ(labels(t.w.menus().popup(261)->actions()),
-              (QStringList{"Aspect", "Save", "Backup", "Warn", "Alert", "ExHandle"}));
+              (QStringList{"&Aspect", "&Save", "&Backup", "&Warn", "A&lert", "E&xHandle"}));
     // Every command of the table is in the menu exactly once.
     for (const Command& c : commandtable()) EXPECT_NE(t.w.menus().action(c.id), nullptr) << c.id;
 }

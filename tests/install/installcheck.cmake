@@ -16,7 +16,7 @@ if(GUI)
   list(APPEND expected bin/fylex share/applications/fylex.desktop share/mime/packages/fylex.xml
        share/icons/hicolor/scalable/apps/fylex.svg
        share/icons/hicolor/scalable/mimetypes/application-x-fylex.svg
-       share/man/man1/fylex.1)
+       share/man/man1/fylex.1 share/fylex/title.fy share/fylex/title.pl)
   foreach(size 16 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/fylex.png)
   endforeach()

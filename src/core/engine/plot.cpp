@@ -225,6 +225,12 @@ bool compileformulas(Plotter& p) {
 }
 }  // namespace
 
+bool checkformulas(Session& s, PlotHost& host) {
+    Plotter p(s, host);
+    p.hyperflag = hyperflagof(s.fig);
+    return compileformulas(p);
+}
+
 bool prepareplot(Plotter& p) {
     Session& s = p.s;
     Figure& f = s.fig;

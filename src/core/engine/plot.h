@@ -27,6 +27,11 @@ int plottop(const Session& s);
 // and the Type is not 9; otherwise it clears `continueflag` and clears the plot area.
 bool plotcommand(Session& s, bool fresh);
 
+// Compiles the figure's formula texts as the plot will, without plotting: false after
+// the host has shown the compile error (or that a named type is not available). The
+// window runs it before New Plot clears the picture, so a typo keeps the old picture.
+bool checkformulas(Session& s, PlotHost& host);
+
 // True when any of cj, ck, hj, hk is non-zero (the hypercomplex steps are used).
 bool hyperflagof(const Figure& f);
 

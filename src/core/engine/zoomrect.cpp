@@ -19,14 +19,26 @@ Complex planeat(const Figure& f, double fx, double fy) {
 }
 
 ZoomResult applyzoombox(Figure& f, const PlotArea& area, const ZoomBox& box) {
+    return applyzoomframe(f, area,
+                          {static_cast<double>(box.left), static_cast<double>(box.top),
+                           static_cast<double>(box.right), static_cast<double>(box.bottom)});
+}
+
+ZoomFrame wheelframe(const PlotArea& area, double x, double y, double factor) {
+    const double l = area.left, r = area.left + area.width - 1;
+    const double t = area.top, b = area.top + area.height - 1;
+    return {x - (x - l) / factor, y - (y - t) / factor, x + (r - x) / factor, y + (b - y) / factor};
+}
+
+ZoomResult applyzoomframe(Figure& f, const PlotArea& area, const ZoomFrame& box) {
     const int l = area.left, r = area.left + area.width - 1;
     const int t = area.top, b = area.top + area.height - 1;
     if (r == l || b == t) return ZoomResult::Nothing;
 
-    const double fxl = static_cast<double>(box.left - l) / (r - l);
-    const double fxr = static_cast<double>(box.right - l) / (r - l);
-    const double fyt = static_cast<double>(box.top - t) / (b - t);
-    const double fyb = static_cast<double>(box.bottom - t) / (b - t);
+    const double fxl = (box.left - l) / (r - l);
+    const double fxr = (box.right - l) / (r - l);
+    const double fyt = (box.top - t) / (b - t);
+    const double fyb = (box.bottom - t) / (b - t);
 
     const Complex tl = planeat(f, fxl, fyt);
     const Complex tr = planeat(f, fxr, fyt);
@@ -53,7 +65,7 @@ ZoomResult applyzoombox(Figure& f, const PlotArea& area, const ZoomBox& box) {
         const double u = (f.imax - oldimax) / (oldimax - oldimin);
         const double v = (f.imax - f.imin) / (oldimax - oldimin);
         const std::array<double, 8> next{f.cr - u * f.cx, f.ci - u * f.cy, f.cj - u * f.cz,
-                                         f.ck - u * f.cw, f.cx * v,       f.cy * v,
+                                         f.ck - u * f.cw, f.cx * v,        f.cy * v,
                                          f.cz * v,        f.cw * v};
         for (double x : next) {
             if (!inrange(x)) {

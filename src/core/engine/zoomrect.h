@@ -23,6 +23,12 @@ struct ZoomBox {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// The same rectangle in fractional pixels: the wheel zooms about a point that need not
+// fall on whole pixels, and zooming out gives a frame larger than the area.
+struct ZoomFrame {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 enum class ZoomResult {
     Nothing,         // the plot area is one pixel wide or high: nothing changed
     Applied,         // the new corners (and tower constants) are installed
@@ -40,6 +46,13 @@ Complex planeat(const Figure& f, double fx, double fy);
 // plane cannot continue the old picture). For the Julia tower the constants are
 // moved and the tower steps scaled so the tower keeps its place in the new plane.
 ZoomResult applyzoombox(Figure& f, const PlotArea& area, const ZoomBox& box);
+// The conversion behind applyzoombox, for a frame in fractional pixels.
+ZoomResult applyzoomframe(Figure& f, const PlotArea& area, const ZoomFrame& frame);
+
+// The frame of one wheel step: the plot area scaled by 1/`factor` about pixel (x, y),
+// so the plane point under (x, y) stays under it (factor 2 zooms in twice, 0.5 out).
+// Zooming in and then out about the same pixel gives back the first frame.
+ZoomFrame wheelframe(const PlotArea& area, double x, double y, double factor);
 
 // The plane point of pixel (x, y) for the P key: false (and nothing written) when the
 // area is degenerate or the point lies outside (-1000, 1000); Phoenix exchanges the

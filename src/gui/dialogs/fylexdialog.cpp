@@ -2,15 +2,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QSpacerItem>
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cstdio>
 #include <vector>
+
+#include "messagebox.h"
 
 namespace fylex {
 
@@ -55,22 +60,6 @@ class ListLimit : public QValidator {
     QComboBox* box_;
     int limit_;
 };
-
-QMessageBox::Icon qticon(MsgIcon icon) {
-    switch (icon) {
-        case MsgIcon::Information:
-            return QMessageBox::Information;
-        case MsgIcon::Warning:
-            return QMessageBox::Warning;
-        case MsgIcon::Error:
-            return QMessageBox::Critical;
-        case MsgIcon::Question:
-            return QMessageBox::Question;
-        case MsgIcon::None:
-            break;
-    }
-    return QMessageBox::NoIcon;
-}
 
 }  // namespace
 
@@ -160,35 +149,34 @@ FylexDialog::FylexDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
+int FylexDialog::captionwidth(const QString& caption) {
+    // The title font of the window manager is unknown: take the application's title
+    // bar font and leave room for the icon and the buttons of the title bar.
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+    return fm.horizontalAdvance(caption) + 160;
+}
+
+void FylexDialog::showEvent(QShowEvent* event) {
+    // Every dialog is as large as its contents need and wide enough for its caption:
+    // a strut of the caption's width in the layout holds even a fixed-size layout open.
+    const int want = std::min(captionwidth(windowTitle()), 900);
+    if (layout() != nullptr && want != strut_) {
+        if (strutitem_ != nullptr) {
+            layout()->removeItem(strutitem_);
+            delete strutitem_;
+        }
+        strutitem_ = new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        layout()->addItem(strutitem_);
+        strut_ = want;
+    }
+    adjustSize();
+    QDialog::showEvent(event);
+}
+
 MsgResult FylexDialog::ask(const std::string& text, const std::string& caption, MsgButtons buttons,
                            MsgIcon icon) {
     if (prompter_) return prompter_(text, caption, buttons, icon);
-    QMessageBox box(qticon(icon), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::NoButton, this);
-    switch (buttons) {
-        case MsgButtons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-        case MsgButtons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case MsgButtons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-        case MsgButtons::YesNoCancel:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-    }
-    switch (box.exec()) {
-        case QMessageBox::Ok:
-            return MsgResult::Ok;
-        case QMessageBox::Yes:
-            return MsgResult::Yes;
-        case QMessageBox::No:
-            return MsgResult::No;
-        default:
-            return MsgResult::Cancel;
-    }
+    return showmessage(this, text, caption, buttons, icon);
 }
 
 void FylexDialog::beep() {

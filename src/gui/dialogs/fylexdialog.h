@@ -18,6 +18,7 @@
 
 class QLineEdit;
 class QComboBox;
+class QSpacerItem;
 
 namespace fylex {
 
@@ -65,12 +66,15 @@ class FylexDialog : public QDialog {
     // Replaces the message boxes (the tests answer them).
     void setprompter(Prompter p) { prompter_ = std::move(p); }
     int beeps() const { return beeps_; }
+    // The width a window needs for its title bar to show `caption` whole.
+    static int captionwidth(const QString& caption);
 
   signals:
     // The Help button: the caller shows this help topic.
     void helprequested(int topic);
 
   protected:
+    void showEvent(QShowEvent* event) override;
     MsgResult ask(const std::string& text, const std::string& caption,
                   MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
     void beep();
@@ -83,6 +87,8 @@ class FylexDialog : public QDialog {
   private:
     Prompter prompter_;
     int beeps_ = 0;
+    QSpacerItem* strutitem_ = nullptr;
+    int strut_ = 0;
 };
 
 }  // namespace fylex

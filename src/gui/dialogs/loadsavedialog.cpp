@@ -15,6 +15,7 @@
 #include "files/bitmapfile.h"
 #include "files/functionfile.h"
 #include "files/palettefile.h"
+#include "messagebox.h"
 
 namespace fylex {
 
@@ -279,6 +280,7 @@ void LoadSaveDialog::press(int id) {
     if (status_ && functionfile) s_.title = name;
     if (load && status_.badfile) {
         beep();
+        setnextdetail(status_.detail);
         ask("Can't load this file.", "Not a valid Fylex file", MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
@@ -291,6 +293,8 @@ void LoadSaveDialog::press(int id) {
 
 void LoadSaveDialog::reportfailure() {
     beep();
+    // The file layer's own words follow the box's text.
+    setnextdetail(status_.detail);
     if (status_.filemissing)
         ask("Can't locate file.", "I/O Error", MsgButtons::Ok, MsgIcon::Warning);
     else

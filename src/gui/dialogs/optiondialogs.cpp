@@ -141,7 +141,8 @@ QPushButton* OptionDialog::addbutton(const QString& label) {
 ContPotDialog::ContPotDialog(Figure& f, bool continuous, QWidget* parent)
     : OptionDialog(
           continuous ? "Continuous Potential" : "Level Color Scaling", contpotfields(f),
-          [&f](const std::vector<std::string>& t) { return contpotokay(f, t[0]); }, "OK", parent) {
+          [&f](const std::vector<std::string>& t) { return contpotokay(f, t[0]); }, "Okay",
+          parent) {
     setObjectName(continuous ? "ContBox" : "LevelBox");
 }
 
@@ -155,7 +156,7 @@ InvertDialog::InvertDialog(Figure& f, QWidget* parent)
               invertokay(f, t[0], t[1], t[2]);
               return OptionError{};
           },
-          "OK", parent) {
+          "Okay", parent) {
     setObjectName("InvertBox");
     auto_ = addbutton("&Auto Coords");
     // The circle will come from the plane at the next plot; the fields are not read.
@@ -172,7 +173,7 @@ DecompDialog::DecompDialog(Figure& f, QWidget* parent)
               decompokay(f, t[0]);
               return OptionError{};
           },
-          "OK", parent) {
+          "Okay", parent) {
     setObjectName("DeCompBox");
 }
 
@@ -183,7 +184,7 @@ TesseralDialog::TesseralDialog(Figure& f, QWidget* parent)
               tesseralokay(f, t[0]);
               return OptionError{};
           },
-          "OK", parent) {
+          "Okay", parent) {
     setObjectName("TessBox");
 }
 
@@ -194,7 +195,7 @@ BioDialog::BioDialog(Figure& f, int colours, QWidget* parent)
               biookay(f, t[0], colours);
               return OptionError{};
           },
-          "OK", parent) {
+          "Okay", parent) {
     setObjectName("BioBox");
     connect(this, &QDialog::rejected, this, [&f] { biocancel(f); });
 }

@@ -71,7 +71,7 @@ class OptionDialog : public FylexDialog {
     using Okay = std::function<OptionError(const std::vector<std::string>&)>;
 
     OptionDialog(const QString& title, const std::vector<OptionField>& fields, Okay okay,
-                 const char* okaylabel = "OK", QWidget* parent = nullptr);
+                 const char* okaylabel = "Okay", QWidget* parent = nullptr);
 
     QLineEdit* field(int k) const { return edits_.at(static_cast<size_t>(k)); }
     std::vector<std::string> texts() const;

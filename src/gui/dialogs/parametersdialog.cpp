@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -305,12 +306,12 @@ void ParametersDialog::build() {
         bar->setFocusPolicy(Qt::StrongFocus);
         bar->setMinimumWidth(220);
         bars_[k] = bar;
-        auto* box = new QLabel(bars);
+        // The value beside the bar can be typed into; it and the bar move together.
+        auto* box = new QSpinBox(bars);
+        box->setRange(minima[k], maxima[k]);
         box->setAutoFillBackground(true);
-        box->setStyleSheet(
-            "QLabel { background-color: rgb(255, 255, 0); color: black; padding: 1px 4px; }");
-        box->setFixedWidth(fontMetrics().horizontalAdvance("00000") + 14);
-        box->setFrameShape(QFrame::Box);
+        box->setStyleSheet("QSpinBox { background-color: rgb(255, 255, 0); color: black; }");
+        box->setMinimumWidth(fontMetrics().horizontalAdvance(QString::number(maxima[k])) + 40);
         boxes_[k] = box;
         auto* l = new QLabel(names[k], bars);
         l->setBuddy(bar);
@@ -319,8 +320,9 @@ void ParametersDialog::build() {
         bl->addWidget(box, static_cast<int>(k), 2);
         connect(bar, &QScrollBar::valueChanged, this, [this, k](int v) {
             clearmessage();
-            boxes_[k]->setText(QString::number(v));
+            boxes_[k]->setValue(v);
         });
+        connect(box, &QSpinBox::valueChanged, bar, &QScrollBar::setValue);
     }
     bl->setColumnStretch(1, 1);
     message_->setObjectName("message");
@@ -381,7 +383,10 @@ void ParametersDialog::build() {
                 F::Rise,
                 F::Cutoff})
         order.push_back(field(f));
-    for (QScrollBar* b : bars_) order.push_back(b);
+    for (size_t k = 0; k < 4; ++k) {
+        order.push_back(bars_[k]);
+        order.push_back(boxes_[k]);
+    }
     for (QPushButton* b : {okay_, continue_, cancel_, reset_, plot3d_, back3d_, help_})
         order.push_back(b);
     for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
@@ -418,13 +423,13 @@ void ParametersDialog::setfields(const ParamFields& in) {
     const int values[] = {in.size, in.sector, in.iterations, in.zlimit};
     for (size_t k = 0; k < 4; ++k) {
         bars_[k]->setValue(values[k]);
-        boxes_[k]->setText(QString::number(bars_[k]->value()));
+        boxes_[k]->setValue(bars_[k]->value());
     }
     clearmessage();
 }
 
 QString ParametersDialog::valuebox(int k) const {
-    return boxes_.at(static_cast<size_t>(k))->text();
+    return QString::number(boxes_.at(static_cast<size_t>(k))->value());
 }
 
 QString ParametersDialog::message() const { return message_->text(); }

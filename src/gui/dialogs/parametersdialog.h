@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QSpinBox;
 
 namespace fylex {
 
@@ -118,6 +119,7 @@ class ParametersDialog : public FylexDialog {
     QScrollBar* iterationsbar() const { return bars_[2]; }
     QScrollBar* zlimitbar() const { return bars_[3]; }
     QString valuebox(int k) const;  // the shown value beside bar k (0..3)
+    QSpinBox* valuespin(int k) const { return boxes_.at(static_cast<size_t>(k)); }
     QString message() const;
     QPushButton* button(ParamsButton b) const;
     QPushButton* resetbutton() const { return reset_; }
@@ -136,7 +138,7 @@ class ParametersDialog : public FylexDialog {
     int paramsresult_ = kParamsNothing;
     std::array<QLineEdit*, kParamFieldCount> edits_{};
     std::array<QScrollBar*, 4> bars_{};
-    std::array<QLabel*, 4> boxes_{};
+    std::array<QSpinBox*, 4> boxes_{};
     QLabel* message_ = nullptr;
     QPushButton *reset_, *plot3d_, *back3d_, *cancel_, *okay_, *continue_, *help_;
 };

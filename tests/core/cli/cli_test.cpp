@@ -235,5 +235,32 @@ TEST_F(CliFixture, AnOutputOfAnotherFormatIsRefusedBeforePlotting) {
     EXPECT_FALSE(fs::exists(dir / "b.png"));
 }
 
+TEST_F(CliFixture, CommandHelp) {
+    for (const char* c : {"render --help", "import --help"}) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(run(c), 0) << err();
+        EXPECT_NE(slurp(dir / "out.txt").find("Usage: fylex-cli " + std::string(c).substr(0, 6)),
+                  std::string::npos);
+    }
+}
+
+TEST_F(CliFixture, ImportRefusesAFormulaFile) {
+    const std::string formulas =
+        "Mandel { z=0:\n z=z*z+pixel, |z|<=4 }\nJul { z=pixel: z=z*z+p1 }\n";
+    // Under its own extension and under a parameter file's name alike.
+    for (const char* name : {"set.frm", "SET.FRM", "formulas.par"}) {
+        SCOPED_TRACE(name);
+        std::ofstream(dir / name) << formulas;
+        EXPECT_EQ(run("import " + (dir / name).string()), 1);
+        EXPECT_NE(err().find("is a formula file, not a parameter file"), std::string::npos)
+            << err();
+        EXPECT_EQ(slurp(dir / "out.txt"), "");
+    }
+    // A parameter file still lists.
+    std::ofstream(dir / "real.par") << "One { reset type=mandel corners=-2/2/-1.5/1.5 }\n";
+    EXPECT_EQ(run("import " + (dir / "real.par").string()), 0) << err();
+    EXPECT_EQ(slurp(dir / "out.txt"), "One\n");
+}
+
 }  // namespace
 }  // namespace fylex

@@ -147,6 +147,19 @@ TEST(CliOptions, HelpAndVersion) {
         ASSERT_TRUE(p) << a;
         EXPECT_TRUE(std::holds_alternative<ShowHelp>(p.command)) << a;
     }
+    // Help of one command, wherever it stands among that command's arguments.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> commands{
+        {{"render", "--help"}, "render"},
+        {{"render", "PLOT.FY", "-h"}, "render"},
+        {{"import", "--help"}, "import"},
+        {{"import", "a.par", "--help"}, "import"},
+        {{"resave", "--help"}, "resave"}};
+    for (const auto& [args, command] : commands) {
+        const ParsedArgs p = parseargs(args);
+        ASSERT_TRUE(p) << p.error;
+        ASSERT_TRUE(std::holds_alternative<ShowHelp>(p.command));
+        EXPECT_EQ(std::get<ShowHelp>(p.command).command, command);
+    }
     for (const char* a : {"--version", "-V"}) {
         const ParsedArgs p = parseargs({a});
         ASSERT_TRUE(p) << a;
@@ -217,6 +230,18 @@ TEST(CliOptions, UsageErrors) {
         EXPECT_NE(p.error.find(c.message), std::string::npos) << p.error;
         EXPECT_EQ(p.showusage, c.showusage);
     }
+}
+
+TEST(CliOptions, CommandHelpHoldsOnlyThatCommand) {
+    const std::string render = commandhelp("render");
+    EXPECT_NE(render.find("--iterations N"), std::string::npos) << render;
+    EXPECT_NE(render.find("--threads N"), std::string::npos) << render;
+    EXPECT_EQ(render.find("--list"), std::string::npos) << render;
+    const std::string import = commandhelp("import");
+    EXPECT_NE(import.find("--list"), std::string::npos) << import;
+    EXPECT_NE(import.find("beside"), std::string::npos) << import;  // its last line
+    EXPECT_EQ(import.find("--threads"), std::string::npos) << import;
+    EXPECT_EQ(import.find("--version"), std::string::npos) << import;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -387,6 +388,32 @@ TEST_F(ParametersDialogTest, ScrollBarsMoveTheShownValuesOnly) {
     d.reject();
     EXPECT_EQ(d.paramsresult(), kParamsNothing);
     EXPECT_EQ(s.fig, before);
+}
+
+TEST_F(ParametersDialogTest, ValueBoxesAreSpinBoxesTiedToTheirBars) {
+    ParametersDialog d(s);
+    QScrollBar* bars[] = {d.sizebar(), d.sectorbar(), d.iterationsbar(), d.zlimitbar()};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        QSpinBox* box = d.valuespin(k);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isReadOnly());
+        // The same range as the bar, so the box can never hold what the bar refuses.
+        EXPECT_EQ(box->minimum(), bars[k]->minimum());
+        EXPECT_EQ(box->maximum(), bars[k]->maximum());
+    }
+    // Typing a value moves the bar; the bar moves the box.
+    QSpinBox* its = d.valuespin(2);
+    its->selectAll();
+    QTest::keyClicks(its, "409");
+    EXPECT_EQ(d.iterationsbar()->value(), 409);
+    d.iterationsbar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(its->value(), 410);
+    EXPECT_EQ(d.valuebox(2), "410");
+    // Out of range is not taken.
+    its->setValue(d.iterationsbar()->maximum() + 5);
+    EXPECT_EQ(d.iterationsbar()->value(), d.iterationsbar()->maximum());
+    d.reject();
 }
 
 TEST_F(ParametersDialogTest, ResetContinueAndButtons) {
