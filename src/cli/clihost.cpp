@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/fixednames.h"
+
 namespace fylex::cli {
 
 void ProgressLine::update(double fraction) {
@@ -42,6 +44,11 @@ MsgResult CliHost::messagebox(const std::string& text, const std::string& captio
     const char* sep = !caption.empty() && caption.back() == ':' ? " " : ": ";
     std::fprintf(err_, "fylex-cli: %s%s%s\n", caption.c_str(), sep, text.c_str());
     return HeadlessHost::messagebox(text, caption, buttons, icon);
+}
+
+bool CliHost::autosave(Session& s, AutosaveKind kind) {
+    HeadlessHost::autosave(s, kind);
+    return writeautosave(s, *this, kind);
 }
 
 }  // namespace fylex::cli

@@ -47,6 +47,8 @@ class CliHost : public HeadlessHost {
     void progress(double fraction) override;
     MsgResult messagebox(const std::string& text, const std::string& caption, MsgButtons buttons,
                          MsgIcon icon) override;
+    // Writes "autoplot.fy" (and the backup) in the current directory, as the program does.
+    bool autosave(Session& s, AutosaveKind kind) override;
 
     // True once a stop request has been answered: the plot was interrupted.
     bool interrupted() const { return interrupted_; }

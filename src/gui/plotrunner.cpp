@@ -5,6 +5,7 @@
 
 #include "displayimage.h"
 #include "figure/session.h"
+#include "files/fixednames.h"
 
 namespace fylex {
 
@@ -85,6 +86,11 @@ void PlotRunner::beep() {
 }
 
 bool PlotRunner::autosavedue() { return autosave_.exchange(false); }
+
+// On the worker thread; a failure's message box goes through messagebox() like any other.
+bool PlotRunner::autosave(Session& s, AutosaveKind kind) {
+    return writeautosave(s, *this, kind);
+}
 
 double PlotRunner::clock() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();

@@ -54,6 +54,7 @@ public:
                          MsgButtons buttons, MsgIcon icon) override;
     void beep() override;
     bool autosavedue() override;
+    bool autosave(Session& s, AutosaveKind kind) override;
     double clock() override;
 
 signals:

@@ -29,6 +29,7 @@ public:
     }
     void beep() override { h_.beep(); }
     bool autosavedue() override { return false; }
+    bool autosave(Session&, AutosaveKind) override { return true; }  // never asked
     double clock() override { return h_.clock(); }
 
 private:

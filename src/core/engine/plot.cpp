@@ -166,7 +166,7 @@ void pumpmessages(Plotter& p) {
             p.f.resumecol = std::floor(p.curcolumn) - 1;
             if (p.f.autosaveflag) {
                 p.s.image = p.bits;  // the picture as far as it has got
-                autosavefigure(p.s, p.host);
+                p.host.autosave(p.s, AutosaveKind::Plot);
             }
         }
     }
@@ -381,7 +381,7 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
         if (f.alertflag) host.beep();
     }
     if (f.deffnflag) f.newflag = f.qflag = 0;
-    if (f.autosaveflag) autosavefigure(s, host);
+    if (f.autosaveflag) host.autosave(s, AutosaveKind::Plot);
     s.changed = true;
     host.progress(1.0);
     return out;

@@ -42,14 +42,3 @@ struct PlotOutcome {
 PlotOutcome newplot(Session& s, PlotHost& host);
 
 }  // namespace fylex
-
-namespace fylex {
-
-// Writes the current figure to the autosave file "autoplot.fy" (and the backup when
-// Backup is on); on failure beeps and shows the I/O error. Returns true on success.
-bool autosavefigure(Session& s, PlotHost& host);
-// The same at the end of a 3D plot: the backup first, then (unless that failed)
-// "autoplot.fy".
-void autosave3d(Session& s, PlotHost& host);
-
-}  // namespace fylex

@@ -132,6 +132,7 @@ class HeightHost : public PlotHost {
     }
     void beep() override { h_.beep(); }
     bool autosavedue() override { return false; }
+    bool autosave(Session&, AutosaveKind) override { return true; }  // never asked
     double clock() override { return h_.clock(); }
 
   private:
@@ -360,7 +361,7 @@ End3d render3d(Plotter& p) {
     }
     if (f.alertflag) p.host.beep();
     s.image = p.bits;
-    if (f.autosaveflag) autosave3d(s, p.host);
+    if (f.autosaveflag) p.host.autosave(s, AutosaveKind::Plot3d);
     return end;
 }
 

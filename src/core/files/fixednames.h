@@ -21,6 +21,18 @@ inline constexpr const char* kTitlePaletteFile = "title.pl";       // loaded at 
 // still have replaced the blocks it held).
 void loadtitlepalettes(Palettes& palettes);
 
+// The autosave, which the hosts write when the engine asks for it (PlotHost::autosave):
+// autosavefigure for a plot, autosave3d at the end of a 3D plot. Returns true on success.
+bool writeautosave(Session& s, PlotHost& host, AutosaveKind kind);
+
+// Writes the session as "autoplot.fy", and "backup.fy" as well when Backup is on. On
+// failure it beeps and shows the I/O error as writebackup does.
+bool autosavefigure(Session& s, PlotHost& host);
+
+// The same at the end of a 3D plot: the backup first, then (unless that failed)
+// "autoplot.fy"; a failure of the latter shows the caption "I/O Error" alone.
+bool autosave3d(Session& s, PlotHost& host);
+
 // Saves the session as "backup.fy". On failure it beeps and shows "Problem with disk
 // read/write." with the caption "I/O Error: " and the error code.
 FileStatus writebackup(Session& s, PlotHost& host);

@@ -34,6 +34,11 @@ void HeadlessHost::beep() { ++beeps_; }
 
 bool HeadlessHost::autosavedue() { return autosave_.exchange(false); }
 
+bool HeadlessHost::autosave(Session&, AutosaveKind) {
+    ++autosaves_;
+    return true;
+}
+
 double HeadlessHost::clock() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }

@@ -1,6 +1,7 @@
-// A host without a window: records messages and beeps, answers message boxes with a
-// preset button, and can be told to stop after a given number of polls. Used by the
-// command-line tool and the tests.
+// A host without a window: records messages, beeps and autosave requests, answers
+// message boxes with a preset button, and can be told to stop after a given number of
+// polls. Used by the command-line tool and the tests. It writes no files: a host that
+// should write the autosave overrides autosave() (the command-line tool's does).
 #pragma once
 
 #include <atomic>
@@ -27,6 +28,7 @@ public:
                          MsgButtons buttons, MsgIcon icon) override;
     void beep() override;
     bool autosavedue() override;
+    bool autosave(Session& s, AutosaveKind kind) override;  // counts it; writes nothing
     double clock() override;
 
     // Raises the stop request now, or after `polls` more calls of stoprequested().
@@ -43,6 +45,7 @@ public:
     std::vector<Message> messages() const;
     int beeps() const { return beeps_; }
     double lastprogress() const { return progress_; }
+    int autosaves() const { return autosaves_; }  // calls of autosave()
     long columnsshown() const { return columns_; }
     long polls() const { return polls_; }  // calls of stoprequested()
 
@@ -51,6 +54,7 @@ private:
     std::atomic<long> stopafter_{-1};
     std::atomic<bool> autosave_{false};
     std::atomic<int> beeps_{0};
+    std::atomic<int> autosaves_{0};
     std::atomic<long> columns_{0};
     std::atomic<long> polls_{0};
     std::atomic<double> progress_{0.0};

@@ -15,6 +15,14 @@
 
 namespace fylex {
 
+// The document a plot belongs to (figure/session.h). The platform layer only passes it
+// on: the host hands it to the file layer when the engine asks for the autosave.
+struct Session;
+
+// Which autosave is due: the one of a plot, or the one at the end of a 3D plot, which
+// writes the backup first.
+enum class AutosaveKind { Plot, Plot3d };
+
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgResult { Ok, Cancel, Yes, No };
@@ -44,8 +52,15 @@ public:
     virtual void beep() = 0;
 
     // True once per autosave period while a plot runs (every 60 seconds): the engine
-    // then writes the autosave file.
+    // counts these ticks and asks for the autosave when it is time.
     virtual bool autosavedue() = 0;
+
+    // Writes the autosave of `s` (its current figure and the picture as far as it has
+    // got): asked by the engine, on the plot's thread, at the end of a plot and every
+    // thirty ticks while Auto Save is on. The engine has no files of its own; the host
+    // writes through the file layer (writeautosave, files/fixednames.h) and tells the
+    // user when that fails. Returns false on failure.
+    virtual bool autosave(Session& s, AutosaveKind kind) = 0;
 
     // Seconds since an arbitrary start, monotonic.
     virtual double clock() = 0;

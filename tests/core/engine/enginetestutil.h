@@ -8,6 +8,7 @@
 #include "engine/plot.h"
 #include "engine/plotter.h"
 #include "figure/figureops.h"
+#include "files/fixednames.h"
 #include "platform/headlesshost.h"
 
 namespace fylex::testing {
@@ -20,6 +21,14 @@ inline Session smallsession(int w = 64, int h = 48) {
     s.fig.alertflag = 0;
     return s;
 }
+
+// A headless host that writes the autosave files, as the programs' hosts do.
+struct SavingHost : HeadlessHost {
+    bool autosave(Session& s, AutosaveKind kind) override {
+        HeadlessHost::autosave(s, kind);
+        return writeautosave(s, *this, kind);
+    }
+};
 
 // Renders the current figure; returns the image.
 inline Image8 render(Session& s) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "enginetestutil.h"
 
@@ -72,6 +73,41 @@ TEST(Plot, ContinueAfterStopGivesTheSamePicture) {
         EXPECT_TRUE(b.complete);
         EXPECT_EQ(s.fig.continueflag, 0);
         EXPECT_EQ(s.image, want);
+    }
+}
+
+// The engine writes no autosave file itself: it asks its host, with the session as it
+// stands, every thirty autosave ticks and at the end of the plot, only with Auto Save on.
+TEST(Plot, AutosaveIsAskedOfTheHost) {
+    struct TickingHost : HeadlessHost {
+        bool autosavedue() override { return true; }  // a tick at every poll
+        bool autosave(Session& s, AutosaveKind kind) override {
+            EXPECT_EQ(kind, AutosaveKind::Plot);
+            HeadlessHost::autosave(s, kind);
+            saved.push_back(s.image);
+            return true;
+        }
+        std::vector<Image8> saved;
+    };
+    Session whole = smallsession(40, 30);
+    const Image8 want = render(whole);
+    for (int16_t on : {0, 1}) {
+        SCOPED_TRACE(on);
+        Session s = smallsession(40, 30);
+        s.fig.autosaveflag = on;
+        s.threads = 1;
+        TickingHost host;
+        plotcommand(s, true);
+        ASSERT_TRUE(newplot(s, host).complete);
+        EXPECT_EQ(s.image, want);
+        if (!on) {
+            EXPECT_EQ(host.autosaves(), 0);
+            continue;
+        }
+        // 1200 pixels poll 1200 times at least: dozens of saves on the way, one at the end.
+        ASSERT_GE(host.autosaves(), 3);
+        EXPECT_NE(host.saved.front(), want);  // the picture as far as it had got
+        EXPECT_EQ(host.saved.back(), want);
     }
 }
 

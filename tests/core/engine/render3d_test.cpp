@@ -395,7 +395,7 @@ TEST_F(Autosave3d, BackupFirstThenAutoplotUnlessTheBackupFailed) {
         s.fig.iterations = 10;
         s.fig.autosaveflag = 1;
         s.fig.backupflag = c.backup;
-        HeadlessHost h;
+        testing::SavingHost h;
         ASSERT_TRUE(plot(s, h).complete);
         EXPECT_EQ(fs::is_regular_file("autoplot.fy"), c.wantautoplot);
         EXPECT_EQ(fs::is_regular_file("backup.fy"), c.wantbackup);

@@ -48,6 +48,29 @@ TEST_F(InScratchDirectory, FailedBackupBeepsAndShowsTheCode) {
     EXPECT_EQ(host.messages()[0].caption, "I/O Error: 1");
 }
 
+TEST_F(InScratchDirectory, AutosaveWritesAutoplotAndTheBackupWhenItIsOn) {
+    for (int16_t backup : {0, 1}) {
+        SCOPED_TRACE(backup);
+        Session s(16, 12);
+        s.fig.backupflag = backup;
+        HeadlessHost host;
+        ASSERT_TRUE(autosavefigure(s, host));
+        EXPECT_EQ(slurp("autoplot.fy").size(), 7568u);
+        EXPECT_TRUE(std::filesystem::exists("autoplot.bmp"));
+        EXPECT_EQ(std::filesystem::exists("backup.fy"), backup != 0);
+        EXPECT_TRUE(host.messages().empty());
+        std::filesystem::remove("autoplot.fy");
+    }
+    std::filesystem::remove("autoplot.bmp");
+    std::filesystem::create_directory("autoplot.fy");  // cannot be replaced by a file
+    Session s(16, 12);
+    HeadlessHost host;
+    EXPECT_FALSE(autosavefigure(s, host));
+    EXPECT_EQ(host.beeps(), 1);
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].caption, "I/O Error: 1");
+}
+
 TEST_F(InScratchDirectory, TitlePalettesAreLoadedWhenPresent) {
     Palettes p;
     const Palettes before = p;
