@@ -8,7 +8,7 @@
 
 #include "engine/guess.h"
 #include "engine/resumepoint.h"
-#include "engine/typecode.h"
+#include "formulas/steptable.h"
 
 namespace fylex {
 namespace {
@@ -36,24 +36,12 @@ private:
     PlotHost& h_;
 };
 
-// Types whose steps rewrite a working parameter (the Phoenix degree, the Limit of the
-// root-counting Newton types and b5, a8's function).
-bool rewritesfigure(int type) {
-    switch (type) {
-        case 8:   // p7
-        case 36:  // s5
-        case 40:  // s9
-        case 41:  // t0
-        case 60:  // a8
-        case 67:  // b5
-            return true;
-        default:
-            return false;
-    }
-}
-
+// A slot may run on several threads unless it is a typed formula (its variables carry
+// over from pixel to pixel) or a type whose step rewrites the figure as it runs.
 bool safeslot(const FormulaSlot& slot) {
-    return !slot.isprogram() && !rewritesfigure(slot.step);
+    if (slot.isprogram()) return false;
+    return slot.step < 1 || slot.step > kStepCount ||
+           !(stepinfo(slot.step).flags & kRewritesFigure);
 }
 
 struct Worker {

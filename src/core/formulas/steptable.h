@@ -34,6 +34,10 @@ enum StepFlag : uint32_t {
     kNoFrame = 1u << 8,        // placeholders and the sphere entry: no frame at all
     kNoHyperRenorm = 1u << 9,  // no Renormalize hook in the hypercomplex step
     kHyperRenormFraction = 1u << 10,  // hypercomplex hook only while Limit is not integral
+    // The step rewrites a working parameter as it runs (p7 floors S; s5, s9, t0 and b5
+    // normalise Limit; a8 clamps fn1) and the figure keeps the change, so a pixel depends
+    // on the pixels before it: such a plot runs on one thread.
+    kRewritesFigure = 1u << 11,
 };
 
 struct StepInfo {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "enginetestutil.h"
 #include "engine/parallel.h"
+#include "formulas/steptable.h"
 
 namespace fylex {
 namespace {
@@ -70,6 +73,41 @@ TEST(ParallelPlot, SamePictureOnAnyThreadCount) {
             }
         }
     }
+}
+
+// Every built-in type, plain and hypercomplex, comes out the same on one thread and on
+// several: the picture, and the figure too (a few steps rewrite a working parameter as
+// they run, and the plot of one thread keeps that change). The parameters are chosen so
+// that those rewrites change something: S and Limit are not whole numbers, Limit is
+// negative and fn1 is beyond the functions that a8 accepts.
+TEST(ParallelPlot, EveryTypeGivesTheSamePictureOnOneThreadAndOnSeveral) {
+    int split = 0;
+    for (int n = 1; n <= kStepCount; ++n) {
+        for (bool hyper : {false, true}) {
+            if (!stepavailable(n, hyper)) continue;
+            SCOPED_TRACE(std::string(stepinfo(n).code) + (hyper ? " hypercomplex" : ""));
+            auto plot = [&](int threads, Session& s) {
+                s = smallsession(33, 25);
+                s.fig.z = stepinfo(n).code;
+                s.fig.iterations = 30;
+                s.fig.limit = 2.5;
+                s.fig.arglimit = -2.5;
+                s.fig.fn1 = 20;
+                if (hyper) s.fig.cj = 0.2;
+                s.threads = threads;
+                return render(s);
+            };
+            Session one(1, 1), three(1, 1);
+            const Image8 want = plot(1, one);
+            EXPECT_EQ(plot(3, three), want);
+            EXPECT_EQ(three.fig, one.fig);
+            HeadlessHost host;
+            Plotter p(three, host);
+            if (prepareplot(p) && parallelsafe(p)) ++split;
+        }
+    }
+    // Most types do run on several threads, so the comparison above means something.
+    EXPECT_GT(split, 150);
 }
 
 TEST(ParallelPlot, StopAndContinueOnSeveralThreads) {
