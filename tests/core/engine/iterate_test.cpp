@@ -131,18 +131,36 @@ TEST_F(IterateFixture, SwitchOptions) {
     orbit(1, 2);
     EXPECT_EQ(p->o.zreal, 2);
     EXPECT_EQ(p->o.zimag, 1);
-    // Z for C: z and c change places once per pixel.
+
+    // Z for C: z and c change places once per pixel, before the first step. The pixel
+    // at the corner (-2, 1.5) of a Mandelbrot plot with the constant (0.25, 0.5) then
+    // iterates with c = (0.25, 0.5) from z = (-2, 1.5).
     s.fig.switchflag = 2;
     s.fig.julia = 10;
     s.fig.cr = 0.25;
     s.fig.ci = 0.5;
     s.fig.z = "f0";
+    s.fig.iterations = 0;  // no step: z stays where the exchange put it
     prepare();
-    mappixel(*p, 0, 0);
-    std::swap(p->o.zreal, p->o.creal);
-    std::swap(p->o.zimag, p->o.cimag);
+    plotpoint(*p, 0, 0);
     EXPECT_EQ(p->o.creal, 0.25);
+    EXPECT_EQ(p->o.cimag, 0.5);
     EXPECT_EQ(p->o.zreal, -2);
+
+    // So a whole Mandelbrot plot with Z for C is the Julia plot of the same constant,
+    // and not the Mandelbrot plot.
+    auto picture = [](int16_t julia, int16_t switchflag) {
+        Session t = smallsession(40, 30);
+        t.fig.julia = julia;
+        t.fig.switchflag = switchflag;
+        t.fig.cr = -0.75;
+        t.fig.ci = 0.1;
+        t.fig.iterations = 60;
+        return testing::render(t);
+    };
+    const Image8 julia = picture(11, 0);
+    EXPECT_NE(picture(10, 0), julia);
+    EXPECT_EQ(picture(10, 2), julia);
 }
 
 TEST_F(IterateFixture, TwoPassTypes) {
