@@ -15,6 +15,7 @@
 #include "files/fractintcolors.h"
 #include "files/fractinttypes.h"
 #include "files/parfile.h"
+#include "../fixtures.h"
 #include "filetestutil.h"
 #include "platform/headlesshost.h"
 #include "userformula/compiler.h"
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(FYLEX_TEST_DATA) / "fractint";
-const fs::path kFixtures = fs::path(FYLEX_FIXTURES) / "fractint";
+const fs::path kFixtures = testing::fractintfixtures();
 
 ParEntry parsed(const std::string& items) {
     ParText t("E { " + items + " }");
@@ -750,7 +751,7 @@ TEST(FractintImport, SampleEntries) {
 // Every entry of every parameter file that came with Fractint either converts or is
 // refused with the message, and every formula of its formula file loads and compiles.
 TEST(FractintImport, EveryRealEntry) {
-    if (!fs::exists(kFixtures)) GTEST_SKIP() << "no fixtures at " << kFixtures;
+    FYLEX_NEED_FIXTURES(kFixtures);
     int converted = 0, refused = 0;
     for (const char* file : {"demo.par", "fractint.par", "icons.par", "music.par", "phoenix.par"}) {
         std::vector<std::string> titles;
@@ -793,7 +794,7 @@ TEST(FractintImport, EveryRealEntry) {
 }
 
 TEST(FractintImport, RealFormulaEntries) {
-    if (!fs::exists(kFixtures)) GTEST_SKIP() << "no fixtures at " << kFixtures;
+    FYLEX_NEED_FIXTURES(kFixtures);
     Session s(64, 48);
     ParStatus st = importparentry(s, kFixtures / "fractint.par", "DinnerPlate");
     ASSERT_TRUE(st) << st.detail;

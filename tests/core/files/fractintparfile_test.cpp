@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "../fixtures.h"
 #include "files/fractintcolors.h"
 #include "files/fractintimport.h"
 #include "files/parfile.h"
@@ -275,8 +276,8 @@ TEST(ParFile, ReadsOnlyRegularFiles) {
 }
 
 TEST(ParFile, ListsTheEntriesOfTheRealFiles) {
-    const fs::path dir = fs::path(FYLEX_FIXTURES) / "fractint";
-    if (!fs::exists(dir)) GTEST_SKIP() << "no fixtures at " << dir;
+    const fs::path dir = testing::fractintfixtures();
+    FYLEX_NEED_FIXTURES(dir);
     std::vector<std::string> titles;
     ASSERT_TRUE(listparfile(dir / "fractint.par", titles));
     ASSERT_EQ(titles.size(), 49u);
