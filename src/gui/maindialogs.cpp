@@ -107,6 +107,9 @@ void MainWindow::formulacommand() {
     // An edited formula is a change the Exit and Load commands ask about.
     if (rundialog(d) == 1) s.changed = true;
     menusync(s, *menus_);
+    // "Use Example" has drawn its thumbnail into the image and shown palette 10.
+    updatecolors();
+    display_->copyall(s.image);
     view_->update();
 }
 
