@@ -11,6 +11,7 @@
 #include "dialogs/optiondialogs.h"
 #include "dialogs/parametersdialog.h"
 #include "figure/optiontable.h"
+#include "displayimage.h"
 #include "imageview.h"
 #include "mainwindow.h"
 #include "menubar.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "engine/typecode.h"
+#include "examples/presets.h"
 #include "figure/figureops.h"
 #include "files/bitmapfile.h"
 #include "formulas/steptable.h"
-#include "examples/presets.h"
 
 namespace fylex {
 
@@ -65,8 +65,7 @@ std::string thumbnailname(int n) {
 
 int exampletype(const std::string& text) { return builtintype(text); }
 
-int exampletypeof(const std::string& code1text, const std::string& fun1,
-                  const std::string& fun2) {
+int exampletypeof(const std::string& code1text, const std::string& fun1, const std::string& fun2) {
     return exampletype(leadingnumber(code1text) == 1 ? fun2 : fun1);
 }
 

@@ -70,8 +70,7 @@ UseExample useexample(Session& s, const std::string& code1text, const std::strin
                       const std::string& fun2, Loader&& thumbnail);
 
 // The non-template parts of useexample.
-int exampletypeof(const std::string& code1text, const std::string& fun1,
-                  const std::string& fun2);
+int exampletypeof(const std::string& code1text, const std::string& fun1, const std::string& fun2);
 void startexample(Session& s, int n);
 UseExample showthumbnail(Session& s, std::span<const uint8_t> bitmapfile);
 

@@ -10,10 +10,10 @@ namespace fylex {
 
 using PresetSink = std::function<void(const char* code, PresetFn apply, int palette)>;
 
-void addpresetspr(const PresetSink& add);   // p0..p9, r0..r9
-void addpresetses(const PresetSink& add);   // e0..e9, s0..s9
-void addpresetsta(const PresetSink& add);   // t0..t9, a0..a9
-void addpresetsbc(const PresetSink& add);   // b0..b9, c0..c9
-void addpresetsd(const PresetSink& add);    // d0..d9
+void addpresetspr(const PresetSink& add);  // p0..p9, r0..r9
+void addpresetses(const PresetSink& add);  // e0..e9, s0..s9
+void addpresetsta(const PresetSink& add);  // t0..t9, a0..a9
+void addpresetsbc(const PresetSink& add);  // b0..b9, c0..c9
+void addpresetsd(const PresetSink& add);   // d0..d9
 
 }  // namespace fylex

@@ -49,6 +49,7 @@ void p1(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
+    setupflag(f.boundflag);
 }
 
 void p2(Figure& f) {

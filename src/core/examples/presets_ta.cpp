@@ -131,14 +131,13 @@ void t5(Figure& f) {
     f.itl = 2.25;
     f.solidflag = 1;
     f.fn1 = 0;
-    f.iterations = 150;
-    f.zlimit = 50;
+    f.iterations = 100;
+    f.zlimit = 4;
     f.julia = 10;
     f.limitflag = 2;
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    setupflag(f.boundflag);
 }
 
 void t6(Figure& f) {

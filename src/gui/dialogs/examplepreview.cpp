@@ -16,8 +16,8 @@ QImage examplepreview(const std::string& text) {
     if (name.empty()) return {};
     // Decoded into palettes of its own: the preview must not touch the program's.
     Palettes p;
-    const BitmapPicture pic = decodebitmap(examplethumbnail(name), p, false, kThumbWidth,
-                                           kThumbHeight);
+    const BitmapPicture pic =
+        decodebitmap(examplethumbnail(name), p, false, kThumbWidth, kThumbHeight);
     if (!pic.status || !selectbitmappalette(p)) return {};
     const std::array<Rgb, 256> colours = displaytable(p);
     QImage img(pic.image.width(), pic.image.height(), QImage::Format_Indexed8);

@@ -1,7 +1,5 @@
 // The example table: which entries hold a preset, the ten presets given in full, and the
 // rules that every preset keeps, checked over all of them at once.
-#include "examples/examples.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "engine/typecode.h"
+#include "examples/examples.h"
 #include "formulas/steptable.h"
 #include "unsetfigure.h"
 
@@ -55,10 +54,9 @@ TEST(ExampleTable, EveryPresetKeepsTheRules) {
                                            "c2", "c3", "d4", "d5", "d6"};
     const std::set<std::string> nosolid = {"p3", "c0"}, noiterations = {"a1", "c6", "d2"},
                                 nozlimit = {"b8", "c2", "d2"}, nolimitflag = {"c4"};
-    const std::set<std::string> argtexts = {"0n", "1h",  "1hr", "1n",  "2",   "2h",  "2n",
-                                            "3",  "3h",  "3hr", "3n",  "3nm", "3np", "3nr",
-                                            "4",  "4nm", "5h",  "6hd", "6nm", "7",   "7hd",
-                                            "7nr", "8",  "8hc", "8hr", "8n"};
+    const std::set<std::string> argtexts = {
+        "0n",  "1h", "1hr", "1n", "2",   "2h",  "2n", "3",   "3h",  "3hr", "3n",  "3nm", "3np",
+        "3nr", "4",  "4nm", "5h", "6hd", "6nm", "7",  "7hd", "7nr", "8",   "8hc", "8hr", "8n"};
     // Type and fun #2 of the presets that combine two formulas.
     const std::map<std::string, std::pair<int, std::string>> typed = {
         {"r5", {6, ""}},
@@ -112,16 +110,18 @@ TEST(ExampleTable, EveryPresetKeepsTheRules) {
         // Only d6 sets fun #1 itself; the others get their label from runpreset.
         EXPECT_EQ(f.z == kUnsetText, code != "d6");
 
-        for (auto [name, v] : {std::pair{"phflag", f.phflag}, {"invert", f.invert},
-                               {"setflag", f.setflag}, {"angleflag", f.angleflag},
+        for (auto [name, v] : {std::pair{"phflag", f.phflag},
+                               {"invert", f.invert},
+                               {"setflag", f.setflag},
+                               {"angleflag", f.angleflag},
                                {"boundflag", f.boundflag}}) {
             EXPECT_TRUE(v == kUnsetInt || v == 1) << name;
             if (v == 1) ++flags[name];
         }
         // Reals are written with at most six decimals.
-        for (double v : {f.cr, f.ci, f.rmin, f.imax, f.rtl, f.itl, f.rmax, f.imin, f.limit,
-                         f.arglimit, f.cx, f.cy, f.cz, f.cw, f.hj, f.hk, f.cj, f.ck, f.Ox,
-                         f.Oy, f.radius, f.cutoff, f.epsilon}) {
+        for (double v : {f.cr,    f.ci,       f.rmin, f.imax, f.rtl,    f.itl,    f.rmax,   f.imin,
+                         f.limit, f.arglimit, f.cx,   f.cy,   f.cz,     f.cw,     f.hj,     f.hk,
+                         f.cj,    f.ck,       f.Ox,   f.Oy,   f.radius, f.cutoff, f.epsilon}) {
             EXPECT_NEAR(v * 1e6, std::round(v * 1e6), 1e-3) << v;
         }
         // The stored palette of the thumbnail; palette 10 is the bitmap's own.
@@ -131,11 +131,10 @@ TEST(ExampleTable, EveryPresetKeepsTheRules) {
     EXPECT_EQ(plottypes, (std::map<int, int>{{10, 16}, {11, 61}, {12, 4}, {13, 9}}));
     EXPECT_EQ(args, 50);
     EXPECT_EQ(argsused, argtexts) << "every Arg text of the list is used";
-    EXPECT_EQ(flags, (std::map<std::string, int>{{"phflag", 32},
-                                                 {"invert", 16},
-                                                 {"setflag", 5},
-                                                 {"angleflag", 4},
-                                                 {"boundflag", 3}}));
+    EXPECT_EQ(
+        flags,
+        (std::map<std::string, int>{
+            {"phflag", 32}, {"invert", 16}, {"setflag", 5}, {"angleflag", 4}, {"boundflag", 3}}));
 }
 
 // Running a preset: a reset figure, the label of the type as fun #1, the whole image.

@@ -1,12 +1,11 @@
 // The ten presets that are given in full: every value they assign, and nothing else
 // (a value given in parentheses is not assigned and keeps its reset value).
-#include "examples/examples.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/typecode.h"
+#include "examples/examples.h"
 #include "unsetfigure.h"
 
 namespace fylex {

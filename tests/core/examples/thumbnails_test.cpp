@@ -47,8 +47,8 @@ TEST(ExampleThumbnails, EachIsAFreshPlotOfItsPreset) {
         EXPECT_EQ(plotted.palettes.curpalette, pal);
         for (int i = 0; i < 236; ++i)
             ASSERT_EQ(info->colors.table[static_cast<size_t>(i + 10)],
-                      plotted.palettes.livepalette[static_cast<size_t>(pal)]
-                                                   [static_cast<size_t>(i)].rgb())
+                      plotted.palettes.livepalette[static_cast<size_t>(pal)][static_cast<size_t>(i)]
+                          .rgb())
                 << "entry " << i;
 
         Palettes p;

@@ -1,13 +1,12 @@
 // "Use Example": which text names the type, what the preset leaves in the figure and its
 // slot, and the thumbnail drawn in the middle of the image in palette 10.
-#include "examples/examples.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/typecode.h"
+#include "examples/examples.h"
 #include "figure/figureops.h"
 #include "files/bitmapfile.h"
 #include "formulas/steptable.h"
