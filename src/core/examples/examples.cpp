@@ -36,6 +36,8 @@ int leadingnumber(const std::string& text) { return std::atoi(text.c_str()); }
 
 }  // namespace
 
+void settext(std::string& field, const char* text) { field = text; }
+
 const ExamplePreset& examplepreset(int n) {
     static const ExamplePreset none{};
     if (n < 1 || n > kExampleCount) return none;

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "examples/examples.h"
 
 namespace fylex {
+
+// Sets a text field of a preset. Kept out of line: assigning short literals inline draws
+// a false -Wrestrict warning from GCC 12.
+void settext(std::string& field, const char* text);
 
 using PresetSink = std::function<void(const char* code, PresetFn apply, int palette)>;
 

@@ -25,7 +25,7 @@ void b0(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "1n";
+    settext(f.z3, "1n");
     setupflag(f.phflag);
 }
 
@@ -47,7 +47,7 @@ void b1(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3h";
+    settext(f.z3, "3h");
 }
 
 void b2(Figure& f) {
@@ -72,7 +72,7 @@ void b2(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3nr";
+    settext(f.z3, "3nr");
     setupflag(f.invert);
 }
 
@@ -144,8 +144,8 @@ void b5(Figure& f) {
     f.levelflag = 3;
     f.addflag = 3;
     f.qflag = 1;
-    f.z2 = "b4; fn(z)+kzn+j -- generalized phoenix curve";
-    f.z3 = "3n";
+    settext(f.z2, "b4; fn(z)+kzn+j -- generalized phoenix curve");
+    settext(f.z3, "3n");
     setupflag(f.invert);
     setupflag(f.phflag);
 }
@@ -172,7 +172,7 @@ void b6(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "2n";
+    settext(f.z3, "2n");
     setupflag(f.invert);
 }
 
@@ -195,7 +195,7 @@ void b7(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "1h";
+    settext(f.z3, "1h");
 }
 
 void b8(Figure& f) {
@@ -236,7 +236,7 @@ void b9(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3n";
+    settext(f.z3, "3n");
 }
 
 void c0(Figure& f) {
@@ -256,7 +256,7 @@ void c0(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "5h";
+    settext(f.z3, "5h");
 }
 
 void c1(Figure& f) {
@@ -278,7 +278,7 @@ void c1(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "2h";
+    settext(f.z3, "2h");
     setupflag(f.phflag);
 }
 
@@ -373,7 +373,7 @@ void c6(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "8";
+    settext(f.z3, "8");
 }
 
 void c7(Figure& f) {
@@ -393,7 +393,7 @@ void c7(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3hr";
+    settext(f.z3, "3hr");
     setupflag(f.phflag);
 }
 
@@ -415,8 +415,8 @@ void c8(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z2 = "(z^2+e^(-z))/(z+1)";
-    f.z3 = "8n";
+    settext(f.z2, "(z^2+e^(-z))/(z+1)");
+    settext(f.z3, "8n");
 }
 
 void c9(Figure& f) {
@@ -442,8 +442,8 @@ void c9(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z2 = "Newton/Halley map of fn(z)*fn(z)+c";
-    f.z3 = "7hd";
+    settext(f.z2, "Newton/Halley map of fn(z)*fn(z)+c");
+    settext(f.z3, "7hd");
     setupflag(f.invert);
 }
 

@@ -63,7 +63,7 @@ void d2(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "0n";
+    settext(f.z3, "0n");
 }
 
 void d3(Figure& f) {
@@ -145,8 +145,8 @@ void d6(Figure& f) {
     f.epflag = 4;
     f.levelflag = 4;
     f.colorflag = 5;
-    f.z = "p0; z^2+c";
-    f.z2 = "d6; cfn(z)+c";
+    settext(f.z, "p0; z^2+c");
+    settext(f.z2, "d6; cfn(z)+c");
     setupflag(f.setflag);
 }
 
@@ -168,7 +168,7 @@ void d7(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "2n";
+    settext(f.z3, "2n");
 }
 
 void d8(Figure& f) {
@@ -196,7 +196,7 @@ void d8(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3n";
+    settext(f.z3, "3n");
     setupflag(f.invert);
 }
 

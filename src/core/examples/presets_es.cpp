@@ -26,7 +26,7 @@ void e0(Figure& f) {
     f.qfactor = 25;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "5h";
+    settext(f.z3, "5h");
 }
 
 void e1(Figure& f) {
@@ -49,7 +49,7 @@ void e1(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3nr";
+    settext(f.z3, "3nr");
 }
 
 void e2(Figure& f) {
@@ -73,7 +73,7 @@ void e2(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "1h";
+    settext(f.z3, "1h");
     setupflag(f.invert);
 }
 
@@ -96,7 +96,7 @@ void e3(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3hr";
+    settext(f.z3, "3hr");
     setupflag(f.phflag);
 }
 
@@ -115,7 +115,7 @@ void e4(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "4";
+    settext(f.z3, "4");
     setupflag(f.phflag);
 }
 
@@ -134,7 +134,7 @@ void e5(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "7";
+    settext(f.z3, "7");
     setupflag(f.phflag);
 }
 
@@ -159,7 +159,7 @@ void e6(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "4nm";
+    settext(f.z3, "4nm");
     setupflag(f.invert);
 }
 
@@ -180,7 +180,7 @@ void e7(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3nm";
+    settext(f.z3, "3nm");
     setupflag(f.phflag);
 }
 
@@ -202,7 +202,7 @@ void e8(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3np";
+    settext(f.z3, "3np");
 }
 
 void e9(Figure& f) {
@@ -225,7 +225,7 @@ void e9(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3h";
+    settext(f.z3, "3h");
     setupflag(f.invert);
 }
 
@@ -248,7 +248,7 @@ void s0(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "1hr";
+    settext(f.z3, "1hr");
     setupflag(f.phflag);
 }
 
@@ -289,7 +289,7 @@ void s2(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "2";
+    settext(f.z3, "2");
 }
 
 void s3(Figure& f) {
@@ -310,7 +310,7 @@ void s3(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "6hd";
+    settext(f.z3, "6hd");
     setupflag(f.phflag);
 }
 
@@ -330,7 +330,7 @@ void s4(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "8";
+    settext(f.z3, "8");
     setupflag(f.phflag);
 }
 
@@ -354,7 +354,7 @@ void s5(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "0n";
+    settext(f.z3, "0n");
     setupflag(f.invert);
 }
 
@@ -412,7 +412,7 @@ void s8(Figure& f) {
     f.qflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "2";
+    settext(f.z3, "2");
     setupflag(f.phflag);
 }
 
@@ -436,7 +436,7 @@ void s9(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "2n";
+    settext(f.z3, "2n");
     setupflag(f.invert);
 }
 

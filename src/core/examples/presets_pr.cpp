@@ -69,7 +69,7 @@ void p2(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "7";
+    settext(f.z3, "7");
     setupflag(f.phflag);
 }
 
@@ -149,7 +149,7 @@ void p6(Figure& f) {
     f.qflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "3";
+    settext(f.z3, "3");
 }
 
 void p7(Figure& f) {
@@ -228,7 +228,7 @@ void r0(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "1n";
+    settext(f.z3, "1n");
     setupflag(f.phflag);
 }
 
@@ -329,7 +329,7 @@ void r4(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "2h";
+    settext(f.z3, "2h");
     setupflag(f.invert);
 }
 
@@ -351,7 +351,7 @@ void r5(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z2 = "";
+    settext(f.z2, "");
     setupflag(f.phflag);
 }
 
@@ -390,7 +390,7 @@ void r7(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "4";
+    settext(f.z3, "4");
 }
 
 void r8(Figure& f) {

@@ -30,7 +30,7 @@ void t0(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "3n";
+    settext(f.z3, "3n");
     setupflag(f.invert);
 }
 
@@ -50,7 +50,7 @@ void t1(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "6nm";
+    settext(f.z3, "6nm");
     setupflag(f.phflag);
 }
 
@@ -74,7 +74,7 @@ void t2(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "7nr";
+    settext(f.z3, "7nr");
     setupflag(f.invert);
 }
 
@@ -96,7 +96,7 @@ void t3(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "8hc";
+    settext(f.z3, "8hc");
     setupflag(f.phflag);
 }
 
@@ -119,7 +119,7 @@ void t4(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "8hr";
+    settext(f.z3, "8hr");
 }
 
 void t5(Figure& f) {
@@ -158,7 +158,7 @@ void t6(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "2";
+    settext(f.z3, "2");
     setupflag(f.invert);
     setupflag(f.phflag);
 }
@@ -180,7 +180,7 @@ void t7(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 100;
     f.gradflag = 1;
-    f.z2 = "c^z+c";
+    settext(f.z2, "c^z+c");
 }
 
 void t8(Figure& f) {
@@ -221,7 +221,7 @@ void t9(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "4";
+    settext(f.z3, "4");
     setupflag(f.setflag);
 }
 
@@ -261,7 +261,7 @@ void a1(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "3";
+    settext(f.z3, "3");
     setupflag(f.phflag);
 }
 
@@ -305,8 +305,8 @@ void a3(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z2 = "alternate relaxed Newton/Halley map of sinz-c";
-    f.z3 = "3h";
+    settext(f.z2, "alternate relaxed Newton/Halley map of sinz-c");
+    settext(f.z3, "3h");
 }
 
 void a4(Figure& f) {
@@ -350,7 +350,7 @@ void a5(Figure& f) {
     f.qfactor = 60;
     f.newflag = 1;
     f.gradflag = 1;
-    f.z3 = "2h";
+    settext(f.z3, "2h");
     setupflag(f.invert);
 }
 
@@ -373,7 +373,7 @@ void a6(Figure& f) {
     f.qflag = 1;
     f.qfactor = 40;
     f.gradflag = 1;
-    f.z3 = "2n";
+    settext(f.z3, "2n");
     setupflag(f.phflag);
 }
 
@@ -416,7 +416,7 @@ void a8(Figure& f) {
     f.colorflag = 1;
     f.qfactor = 60;
     f.gradflag = 1;
-    f.z3 = "3";
+    settext(f.z3, "3");
 }
 
 void a9(Figure& f) {
