@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "examples/examples.h"
+
 namespace fylex::cli {
 
 namespace {
@@ -23,6 +25,8 @@ const char* const kUsage =
     "      --bmp OUT.bmp      also write the picture as a bitmap\n"
     "      --pdf OUT.pdf      also write the picture as a one-page PDF\n"
     "      --size WxH         image size, at most 1024x768 (default 1024x768)\n"
+    "      --example CODE     plot the example of a formula type instead of a file\n"
+    "                         (CODE p0..d9, for example 'p0'), in its own palette\n"
     "      --figure N         plot figure N (1..4) of the file\n"
     "      --iterations N     override the iteration limit (1..32767)\n"
     "      --palettes FILE.pl read the stored palettes from a palette file\n"
@@ -169,6 +173,12 @@ ParsedArgs parserender(ArgCursor& c) {
         } else if (a == "--size") {
             if (!c.value(a, v, error)) return usageerror(error);
             if (!parsesize(v, o.width, o.height)) return usageerror(sizeerror());
+        } else if (a == "--example") {
+            if (!c.value(a, v, error)) return usageerror(error);
+            o.example = exampletype(v);
+            if (!haspreset(o.example))
+                return usageerror("--example wants the code of a formula type with an example "
+                                  "(p0..d9), not '" + v + "'");
         } else if (a == "--continue") {
             o.resume = true;
         } else if (a == "--over-bitmap") {
@@ -190,6 +200,8 @@ ParsedArgs parserender(ArgCursor& c) {
             return usageerror("more than one input file");
         }
     }
+    if (o.example != 0 && !o.input.empty())
+        return usageerror("--example plots a type's example; it takes no function file");
     if (o.figure != 0 && o.input.empty())
         return usageerror("--figure needs a function file: the start-up figure has only one");
     p.command = std::move(o);

@@ -40,6 +40,7 @@ struct RenderOptions {
     std::string palettefile;
     int width = kMaxImageWidth;
     int height = kMaxImageHeight;
+    int example = 0;          // a type number: plot its example preset; 0: none
     int figure = 0;           // 1..4; 0: the file's current figure
     int iterations = -1;      // -1: the figure's own limit
     int palette = -1;         // -1: the palette the file brings

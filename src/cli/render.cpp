@@ -9,6 +9,7 @@
 
 #include "cli/cli.h"
 #include "engine/plot.h"
+#include "examples/examples.h"
 #include "figure/figureops.h"
 #include "files/bitmapfile.h"
 #include "files/functionfile.h"
@@ -50,6 +51,10 @@ bool preparesession(Session& s, const RenderOptions& o, const Console& console) 
         if (o.figure != 0) switchfigure(s, o.figure - 1);
         // The window draws over the loaded picture; by default the plot starts afresh.
         if (!o.overbitmap) s.image.fill(0, 0, s.horzx, s.verty, 0);
+    }
+    if (o.example != 0) {
+        runpreset(s, o.example);
+        showpalette(s.palettes, examplepreset(o.example).palette);
     }
     if (o.iterations >= 0) s.fig.iterations = static_cast<int16_t>(o.iterations);
     if (o.palette >= 0 && !showpalette(s.palettes, o.palette) &&

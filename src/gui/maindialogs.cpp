@@ -11,6 +11,7 @@
 #include "dialogs/optiondialogs.h"
 #include "dialogs/parametersdialog.h"
 #include "figure/optiontable.h"
+#include "displayimage.h"
 #include "imageview.h"
 #include "mainwindow.h"
 #include "menubar.h"
@@ -107,6 +108,9 @@ void MainWindow::formulacommand() {
     // An edited formula is a change the Exit and Load commands ask about.
     if (rundialog(d) == 1) s.changed = true;
     menusync(s, *menus_);
+    // "Use Example" has drawn its thumbnail into the image and shown palette 10.
+    updatecolors();
+    display_->copyall(s.image);
     view_->update();
 }
 

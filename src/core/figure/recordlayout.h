@@ -195,9 +195,11 @@ using FieldType = typename MemberOf<decltype(M)>::type;
 
 template <auto M>
 consteval const RecordField& find() {
-    using Ptr = decltype(M);
+    // Compared as whole variants: std::get_if on a table entry is not a constant
+    // expression under the sanitizers' pointer checks.
+    constexpr FieldMember wanted{M};
     for (const RecordField& e : kRecordFields)
-        if (const Ptr* p = std::get_if<Ptr>(&e.member); p && *p == M) return e;
+        if (e.member == wanted) return e;
     throw "this member is not stored in a FigureRecord";
 }
 }  // namespace layout

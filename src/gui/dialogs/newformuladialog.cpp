@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "complex/functiontable.h"
+#include "examplepreview.h"
+#include "examples/examples.h"
 #include "engine/typecode.h"
 #include "formulas/steptable.h"
 
@@ -262,6 +265,11 @@ void NewFormulaDialog::build() {
     previewframe_->setFrameShape(QFrame::StyledPanel);
     previewframe_->setFrameShadow(QFrame::Sunken);
     auto* pl = new QVBoxLayout(previewframe_);
+    previewimage_ = new QLabel(previewframe_);
+    previewimage_->setObjectName("previewimage");
+    previewimage_->setAlignment(Qt::AlignCenter);
+    previewimage_->setFixedSize(kThumbWidth + 4, kThumbHeight + 4);
+    pl->addWidget(previewimage_, 0, Qt::AlignHCenter);
     previewlabel_ = new QLabel(previewframe_);
     previewlabel_->setObjectName("preview");
     previewlabel_->setWordWrap(true);
@@ -270,8 +278,7 @@ void NewFormulaDialog::build() {
     previewframe_->setMinimumWidth(200);
 
     example_ = new QPushButton("&Use Example", this);
-    example_->setEnabled(false);
-    example_->setToolTip("Examples are not available yet");
+    example_->setToolTip("Replace the figure by the example of the formula shown");
     reset_ = new QPushButton("&Reset", this);
     cancel_ = new QPushButton("Cancel", this);
     okay_ = new QPushButton("&Okay", this);
@@ -308,6 +315,7 @@ void NewFormulaDialog::build() {
     connect(okay_, &QPushButton::clicked, this, &NewFormulaDialog::okay);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(reset_, &QPushButton::clicked, this, &NewFormulaDialog::reset);
+    connect(example_, &QPushButton::clicked, this, &NewFormulaDialog::useexample);
     connect(help_, &QPushButton::clicked, this, [this] {
         clearmessage();
         emit helprequested(kNewFormulaHelp);
@@ -409,6 +417,15 @@ QWidget* NewFormulaDialog::widget(FormulaField field) const {
 QString NewFormulaDialog::message() const { return message_->text(); }
 QString NewFormulaDialog::preview() const { return previewlabel_->text(); }
 
+QImage NewFormulaDialog::previewimage() const { return previewimage_->pixmap().toImage(); }
+
+void NewFormulaDialog::useexample() {
+    // The other fields of the dialog are not stored, whatever happens.
+    fylex::useexample(s_, tofigure(type_->currentText()), tofigure(fun1_->currentText()),
+                      tofigure(fun2_->currentText()), examplethumbnailfile);
+    done(1);
+}
+
 void NewFormulaDialog::okay() {
     clearmessage();
     const FormulaFields in = fields();
@@ -436,9 +453,14 @@ void NewFormulaDialog::updatepreview() {
 }
 
 void NewFormulaDialog::showpreview(const std::string& text) {
-    // Thumbnails of the types come with the examples; until then the label alone.
     const std::string label = previewlabel(text);
     previewlabel_->setText(fromfigure(label));
+    const QImage thumb = examplepreview(text);
+    if (thumb.isNull())
+        previewimage_->clear();
+    else
+        previewimage_->setPixmap(QPixmap::fromImage(thumb));
+    previewimage_->setVisible(!thumb.isNull());
     previewframe_->setVisible(!label.empty());
 }
 

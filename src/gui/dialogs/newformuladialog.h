@@ -8,6 +8,7 @@
 // them and stores them into the working parameters only when every check passes.
 #pragma once
 
+#include <QImage>
 #include <array>
 #include <string>
 #include <vector>
@@ -97,6 +98,8 @@ class NewFormulaDialog : public FylexDialog {
     QWidget* widget(FormulaField field) const;
     QString message() const;
     QString preview() const;
+    // The thumbnail shown in the preview frame (null when the type has none).
+    QImage previewimage() const;
     QPushButton* okaybutton() const { return okay_; }
     QPushButton* resetbutton() const { return reset_; }
     QPushButton* examplebutton() const { return example_; }
@@ -107,6 +110,9 @@ class NewFormulaDialog : public FylexDialog {
     void okay();
     // Back to the values the figure had when the dialog opened.
     void reset();
+    // Replaces the figure by the example of the type that fun #1 (with Type 1, fun #2)
+    // names and shows its thumbnail in the middle of the image; closes the dialog with 1.
+    void useexample();
 
   private:
     void build();
@@ -124,6 +130,7 @@ class NewFormulaDialog : public FylexDialog {
     QLabel* message_;
     QFrame* previewframe_;
     QLabel* previewlabel_;
+    QLabel* previewimage_;
     QPushButton *example_, *reset_, *cancel_, *okay_, *help_;
 };
 

@@ -244,5 +244,38 @@ TEST(CliOptions, CommandHelpHoldsOnlyThatCommand) {
     EXPECT_EQ(import.find("--version"), std::string::npos) << import;
 }
 
+// --example names a formula type by its code; only the types with an example count,
+// and it replaces the function file and its figures.
+TEST(CliOptions, ExampleTakesACodeWithAnExample) {
+    const struct {
+        std::vector<std::string> args;
+        int example;  // 0: a usage error
+    } cases[] = {
+        {{"render", "--example", "p0"}, 1},
+        {{"render", "--example", "D9", "-o", "x.bmp"}, 91},
+        {{"render", "--example", "a0; spiral network"}, 52},
+        {{"render", "--size", "96x72", "--example", "t7"}, 48},
+        {{"render", "--example", "f3"}, 0},
+        {{"render", "--example", "z^2+c"}, 0},
+        {{"render", "--example", ""}, 0},
+        {{"render", "--example"}, 0},
+        {{"render", "PLOT.FY", "--example", "p0"}, 0},
+        {{"render", "--example", "p0", "--figure", "2"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const ParsedArgs p = parseargs(c.args);
+        if (c.example == 0) {
+            EXPECT_FALSE(p);
+            continue;
+        }
+        ASSERT_TRUE(p) << p.error;
+        const auto* o = std::get_if<RenderOptions>(&p.command);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->example, c.example);
+    }
+    EXPECT_NE(std::string(usagetext()).find("--example CODE"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace fylex::cli

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <functional>
 
+#include "dialogs/examplepreview.h"
 #include "dialogs/newformuladialog.h"
+#include "files/bitmapfile.h"
 #include "dialogtest.h"
 #include "formulas/steptable.h"
 
@@ -195,7 +197,7 @@ TEST_F(NewFormulaDialogTest, OpensWithTheFigure) {
     EXPECT_EQ(in.convlimit, "0.00010000");
     EXPECT_EQ(in.formula, "z=z^2+c\nz");
     EXPECT_EQ(d.preview().toStdString(), stepinfo(55).label);
-    EXPECT_FALSE(d.examplebutton()->isEnabled());
+    EXPECT_TRUE(d.examplebutton()->isEnabled());
     EXPECT_FALSE(d.examplebutton()->toolTip().isEmpty());
     EXPECT_TRUE(d.okaybutton()->isDefault());
 }
@@ -272,6 +274,80 @@ TEST_F(NewFormulaDialogTest, PreviewFollowsTheSelection) {
     type->setCurrentIndex(0);
     fun1->setEditText("z^2+c");
     EXPECT_TRUE(d.preview().isEmpty());
+}
+
+// The preview frame shows the thumbnail of the type named, as it is picked or typed.
+TEST_F(NewFormulaDialogTest, PreviewShowsTheThumbnail) {
+    NewFormulaDialog d(s);
+    auto* fun1 = static_cast<QComboBox*>(d.widget(FF::Fun1));
+    auto* fun2 = static_cast<QComboBox*>(d.widget(FF::Fun2));
+    auto* type = static_cast<QComboBox*>(d.widget(FF::Type));
+    const auto shown = [&d] { return d.previewimage().convertToFormat(QImage::Format_RGB32); };
+    const auto thumb = [](const std::string& text) {
+        return examplepreview(text).convertToFormat(QImage::Format_RGB32);
+    };
+    fun1->setCurrentIndex(0);
+    ASSERT_FALSE(d.previewimage().isNull());
+    EXPECT_EQ(d.previewimage().size(), QSize(96, 72));
+    EXPECT_EQ(shown(), thumb("p0"));
+    fun1->setEditText("d9");
+    EXPECT_EQ(shown(), thumb("d9"));
+    EXPECT_NE(thumb("d9"), thumb("p0"));
+    type->setCurrentIndex(1);
+    fun2->setEditText("c7; legendre");
+    EXPECT_EQ(shown(), thumb("c7"));
+    // f3 names a type without an example; a formula names none.
+    type->setCurrentIndex(0);
+    fun1->setEditText("f3");
+    EXPECT_TRUE(d.previewimage().isNull());
+    fun1->setEditText("z^2+c");
+    EXPECT_TRUE(d.previewimage().isNull());
+
+    // The colours are the thumbnail's own: pixel by pixel through its colour table.
+    Palettes p;
+    const BitmapPicture pic = decodebitmap(examplethumbnailfile("P00BITMAP"), p, false);
+    ASSERT_TRUE(pic.status);
+    ASSERT_TRUE(selectbitmappalette(p));
+    const std::array<Rgb, 256> table = displaytable(p);
+    const QImage img = thumb("p0");
+    for (const QPoint at : {QPoint(0, 0), QPoint(50, 30), QPoint(95, 71)}) {
+        const Rgb c = table[pic.image.byte(at.x(), at.y())];
+        EXPECT_EQ(img.pixel(at), qRgb(c.red, c.green, c.blue));
+    }
+}
+
+TEST_F(NewFormulaDialogTest, UseExampleReplacesTheFigure) {
+    NewFormulaDialog d(s);
+    auto* fun1 = static_cast<QComboBox*>(d.widget(FF::Fun1));
+    fun1->setEditText("b4");
+    // The other fields are not stored.
+    FormulaFields in = d.fields();
+    in.arg = "7hd";
+    in.fun1 = "b4";
+    d.setfields(in);
+    QTest::mouseClick(d.examplebutton(), Qt::LeftButton);
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(s.fig.z, stepinfo(66).label);
+    EXPECT_NE(s.fig.z3, "7hd");
+    EXPECT_EQ(s.fig.rsteps, 96);
+    EXPECT_EQ(s.palettes.curpalette, 10);
+    const int left = (s.horzx - 96) / 2, top = (s.verty - 72) / 2;
+    EXPECT_EQ(s.image.byte(0, 0), 10);
+    Palettes p;
+    const BitmapPicture pic = decodebitmap(examplethumbnailfile("P65BITMAP"), p, false);
+    ASSERT_TRUE(pic.status);
+    EXPECT_EQ(s.image.byte(left + 40, top + 30), pic.image.byte(40, 30));
+}
+
+TEST_F(NewFormulaDialogTest, UseExampleWithoutATypeChangesNothing) {
+    const Figure before = s.fig;
+    const Palettes palettes = s.palettes;
+    NewFormulaDialog d(s);
+    static_cast<QComboBox*>(d.widget(FF::Fun1))->setEditText("z^2+c");
+    QTest::mouseClick(d.examplebutton(), Qt::LeftButton);
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(s.fig, before);
+    EXPECT_EQ(s.palettes, palettes);
 }
 
 TEST_F(NewFormulaDialogTest, HelpAndKeyboard) {

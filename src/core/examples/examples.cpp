@@ -1,0 +1,102 @@
+// The example table, running a preset, and "Use Example".
+#include "examples/examples.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/typecode.h"
+#include "examples/presets.h"
+#include "figure/figureops.h"
+#include "files/bitmapfile.h"
+#include "formulas/steptable.h"
+
+namespace fylex {
+
+namespace {
+
+// Entry n - 1 belongs to type n; entry 51 and f0..f9 (92..101) stay empty.
+std::array<ExamplePreset, kExampleCount> maketable() {
+    std::array<ExamplePreset, kExampleCount> t{};
+    const auto add = [&t](const char* code, PresetFn fn, int palette) {
+        t[static_cast<size_t>(typenumber(code[0], code[1]) - 1)] = {fn, palette};
+    };
+    addpresetspr(add);
+    addpresetses(add);
+    addpresetsta(add);
+    addpresetsbc(add);
+    addpresetsd(add);
+    return t;
+}
+
+const std::array<ExamplePreset, kExampleCount> kTable = maketable();
+
+// The leading number of the Type field, as atoi reads it.
+int leadingnumber(const std::string& text) { return std::atoi(text.c_str()); }
+
+}  // namespace
+
+void settext(std::string& field, const char* text) { field = text; }
+
+const ExamplePreset& examplepreset(int n) {
+    static const ExamplePreset none{};
+    if (n < 1 || n > kExampleCount) return none;
+    return kTable[static_cast<size_t>(n - 1)];
+}
+
+bool runpreset(Session& s, int n) {
+    const ExamplePreset& p = examplepreset(n);
+    if (p.apply == nullptr) return false;
+    resetfigure(s, s.curfigure);
+    Figure& f = s.fig;
+    f.rsteps = static_cast<int16_t>(s.horzx);
+    f.isteps = static_cast<int16_t>(s.verty);
+    // Fun #1 names the preset's own type; a preset that combines two types sets its
+    // own texts over this.
+    f.z = stepinfo(n).label;
+    p.apply(f);
+    return true;
+}
+
+std::string thumbnailname(int n) {
+    if (!haspreset(n)) return {};
+    char name[16];
+    std::snprintf(name, sizeof name, "P%02dBITMAP", n - 1);
+    return name;
+}
+
+int exampletype(const std::string& text) { return builtintype(text); }
+
+int exampletypeof(const std::string& code1text, const std::string& fun1, const std::string& fun2) {
+    return exampletype(leadingnumber(code1text) == 1 ? fun2 : fun1);
+}
+
+void startexample(Session& s, int n) {
+    runpreset(s, n);
+    s.fig.sliceflag = 1;
+    s.fig.rsteps = kThumbWidth;
+    s.fig.isteps = kThumbHeight;
+    packfigure(s, s.figures[static_cast<size_t>(s.curfigure)]);
+}
+
+UseExample showthumbnail(Session& s, std::span<const uint8_t> bitmapfile) {
+    if (bitmapfile.empty()) return UseExample::NoThumbnail;
+    // A thumbnail that does not decode (it never should: they are built with the
+    // program) is treated as a missing one; decodebitmap has then left palette 10 alone
+    // or discarded it.
+    const BitmapPicture thumb =
+        decodebitmap(bitmapfile, s.palettes, false, kThumbWidth, kThumbHeight);
+    if (!thumb.status) return UseExample::NoThumbnail;
+    selectbitmappalette(s.palettes);
+    s.image.fill(0, 0, s.horzx, s.verty, 0);
+    const int left = (s.horzx - kThumbWidth) / 2;
+    const int top = (s.verty - kThumbHeight) / 2;
+    for (int y = 0; y < thumb.image.height(); ++y)
+        for (int x = 0; x < thumb.image.width(); ++x)
+            if (s.image.contains(left + x, top + y))
+                s.image.setbyte(left + x, top + y, thumb.image.byte(x, y));
+    keepbitmappalette(s.palettes);
+    return UseExample::Shown;
+}
+
+}  // namespace fylex
