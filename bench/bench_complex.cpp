@@ -65,7 +65,9 @@ void rununary(benchmark::State& state, Op op) {
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 
-void BM_csqr(benchmark::State& state) { rununary(state, [](Complex z) { return csqr(z); }); }
+void BM_csqr(benchmark::State& state) {
+    rununary(state, [](Complex z) { return csqr(z); });
+}
 BENCHMARK(BM_csqr);
 
 void BM_cmul(benchmark::State& state) {

@@ -35,4 +35,8 @@ void BM_RenderDefaultAllCores(benchmark::State& state) { renderdefault(state, tr
 
 BENCHMARK(BM_RenderDefault)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderDefaultNoFaultChecks)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderDefaultAllCores)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderDefaultAllCores)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

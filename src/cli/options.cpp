@@ -177,8 +177,10 @@ ParsedArgs parserender(ArgCursor& c) {
             if (!c.value(a, v, error)) return usageerror(error);
             o.example = exampletype(v);
             if (!haspreset(o.example))
-                return usageerror("--example wants the code of a formula type with an example "
-                                  "(p0..d9), not '" + v + "'");
+                return usageerror(
+                    "--example wants the code of a formula type with an example "
+                    "(p0..d9), not '" +
+                    v + "'");
         } else if (a == "--continue") {
             o.resume = true;
         } else if (a == "--over-bitmap") {

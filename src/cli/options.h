@@ -82,8 +82,8 @@ struct ShowHelp {
 };
 struct ShowVersion {};
 
-using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ImportOptions,
-                                ResaveOptions, ListingOptions>;
+using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ImportOptions, ResaveOptions,
+                                ListingOptions>;
 
 // The outcome of parsing: the command, or a usage error (`error` not empty). With
 // `showusage` the help text belongs after the error.

@@ -81,16 +81,14 @@ bool preparesession(Session& s, const RenderOptions& o, const Console& console) 
 
 FileStatus writeimage(const ImageOutput& out, const Session& s) {
     switch (out.format) {
-        case ImageFormat::Bitmap:
-            return writebitmap(out.path, s.image, s.palettes, false);
+        case ImageFormat::Bitmap: return writebitmap(out.path, s.image, s.palettes, false);
         case ImageFormat::Pdf: {
             std::string why;
             if (writepicturepdf(out.path, s.image, displaytable(s.palettes), &why))
                 return FileStatus::success();
             return FileStatus::failure("40", why);
         }
-        case ImageFormat::Png:
-            break;
+        case ImageFormat::Png: break;
     }
     return writepng(out.path, s.image, s.palettes);
 }

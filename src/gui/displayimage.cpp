@@ -11,8 +11,7 @@ DisplayImage::DisplayImage(int width, int height, QObject* parent)
     table_.fill(qRgb(0, 0, 0), 256);
 }
 
-void DisplayImage::copyfrom(const Image8& src, int x0, int x1, int y0, int y1,
-                            bool announce) {
+void DisplayImage::copyfrom(const Image8& src, int x0, int x1, int y0, int y1, bool announce) {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min({x1, width_, src.width()});
@@ -25,7 +24,8 @@ void DisplayImage::copyfrom(const Image8& src, int x0, int x1, int y0, int y1,
     }
     if (!announce) return;
     const QRect r(x0, y0, x1 - x0, y1 - y0);
-    QMetaObject::invokeMethod(this, [this, r] { emit changed(r); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, r] { emit changed(r); }, Qt::QueuedConnection);
 }
 
 void DisplayImage::copyall(const Image8& src) { copyfrom(src, 0, width_, 0, height_); }

@@ -19,7 +19,7 @@ namespace fylex {
 
 class DisplayImage : public QObject {
     Q_OBJECT
-public:
+  public:
     DisplayImage(int width, int height, QObject* parent = nullptr);
 
     int width() const { return width_; }
@@ -39,10 +39,10 @@ public:
     // Draws the part `r` of the image at r's place (GUI thread).
     void paint(class QPainter& painter, const QRect& r) const;
 
-signals:
+  signals:
     void changed(QRect area);
 
-private:
+  private:
     int width_, height_;
     mutable std::mutex mu_;
     Image8 bytes_;

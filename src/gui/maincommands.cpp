@@ -38,56 +38,32 @@ void MainWindow::runcommand(int id) {
     } views{this};
     Session& s = *session_;
     switch (id) {
-        case cmd::NewPlot:
-            startplot(true);
-            return;
+        case cmd::NewPlot: startplot(true); return;
         case cmd::Continue:
             if (s.fig.continueflag) startplot(false);
             return;
-        case cmd::ResetFigure:
-            resetcommand(false);
-            break;
-        case cmd::ResetAll:
-            resetcommand(true);
-            break;
+        case cmd::ResetFigure: resetcommand(false); break;
+        case cmd::ResetAll: resetcommand(true); break;
         case cmd::Zoom:
             startmode(s.fig.aspectflag ? MouseTracker::Mode::ZoomBox : MouseTracker::Mode::FreeZoom,
                       true);
             return;
-        case cmd::ShowPicture:
-            showpicture();
-            return;
-        case cmd::Palette:
-            openpaletteeditor();
-            return;
-        case cmd::Load:
-            loadcommand();
-            return;
-        case cmd::Save:
-            savecommand();
-            return;
+        case cmd::ShowPicture: showpicture(); return;
+        case cmd::Palette: openpaletteeditor(); return;
+        case cmd::Load: loadcommand(); return;
+        case cmd::Save: savecommand(); return;
         case cmd::LoadPar:
             parfilecommand();
             editorfollow();  // the entry's colours may have gone into the palette shown
             return;
         case cmd::PrintBitmap:
-        case cmd::PrintData:
-            printcommand(id);
-            return;
-        case cmd::Exit:
-            exitcommand();
-            return;
-        case cmd::About:
-            about();
-            return;
-        case cmd::HelpIndex:
-            showhelp(0);
-            return;
+        case cmd::PrintData: printcommand(id); return;
+        case cmd::Exit: exitcommand(); return;
+        case cmd::About: about(); return;
+        case cmd::HelpIndex: showhelp(0); return;
         case cmd::GettingStarted:
         case cmd::QuickReference:
-        case cmd::Bibliography:
-            showhelp(findcommand(id)->helptopic);
-            return;
+        case cmd::Bibliography: showhelp(findcommand(id)->helptopic); return;
         default:
             // The option commands (the figure switch among them) come from the option
             // table. Qt has already flipped the item's own mark; menusync below sets every

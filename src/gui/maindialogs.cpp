@@ -10,8 +10,8 @@
 #include "dialogs/newtondialog.h"
 #include "dialogs/optiondialogs.h"
 #include "dialogs/parametersdialog.h"
-#include "figure/optiontable.h"
 #include "displayimage.h"
+#include "figure/optiontable.h"
 #include "imageview.h"
 #include "mainwindow.h"
 #include "menubar.h"
@@ -38,12 +38,8 @@ bool MainWindow::dialogcommand(int id) {
         if (rundialog(d) == 1) afterdialog(s, id);
     };
     switch (id) {
-        case cmd::NewFormula:
-            formulacommand();
-            return true;
-        case cmd::Parameters:
-            parameterscommand();
-            return true;
+        case cmd::NewFormula: formulacommand(); return true;
+        case cmd::Parameters: parameterscommand(); return true;
         case cmd::Level:
         case cmd::ContPotential: {
             ContPotDialog d(f, id == cmd::ContPotential, this);
@@ -97,8 +93,7 @@ bool MainWindow::dialogcommand(int id) {
             run(d);
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -125,11 +120,8 @@ void MainWindow::parameterscommand() {
             // A new plot: clears the plot area unless the figure is 3D or a sphere.
             startplot(true);
             break;
-        case kParamsContinue:
-            startplot(false);
-            break;
-        default:
-            break;
+        case kParamsContinue: startplot(false); break;
+        default: break;
     }
 }
 

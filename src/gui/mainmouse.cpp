@@ -63,11 +63,8 @@ void MainWindow::modeaccepted(MouseTracker::Mode mode, ZoomBox box, int angle) {
             }
             break;
         }
-        case MouseTracker::Mode::Rotate:
-            f.rotation = static_cast<int16_t>(angle);
-            break;
-        case MouseTracker::Mode::None:
-            break;
+        case MouseTracker::Mode::Rotate: f.rotation = static_cast<int16_t>(angle); break;
+        case MouseTracker::Mode::None: break;
     }
 }
 
@@ -75,30 +72,14 @@ void MainWindow::letterkey(QChar c) {
     // Upper-case letters only, and never while a plot or a mouse mode runs.
     if (plotting() || tracker_->active()) return;
     switch (c.unicode()) {
-        case 'B':
-            backgroundframe();
-            break;
-        case 'C':
-            clearsector();
-            break;
-        case 'F':
-            quicksave(true);
-            break;
-        case 'S':
-            quicksave(false);
-            break;
-        case 'R':
-            quickload(true);
-            break;
-        case 'Q':
-            quickload(false);
-            break;
-        case 'O':
-            startmode(MouseTracker::Mode::Rotate, false);
-            break;
-        case 'P':
-            startmode(MouseTracker::Mode::PickPoint, false);
-            break;
+        case 'B': backgroundframe(); break;
+        case 'C': clearsector(); break;
+        case 'F': quicksave(true); break;
+        case 'S': quicksave(false); break;
+        case 'R': quickload(true); break;
+        case 'Q': quickload(false); break;
+        case 'O': startmode(MouseTracker::Mode::Rotate, false); break;
+        case 'P': startmode(MouseTracker::Mode::PickPoint, false); break;
         case 'Z':
             if (session_->fig.plot3d == 0) {
                 startmode(session_->fig.aspectflag ? MouseTracker::Mode::ZoomBox
@@ -106,8 +87,7 @@ void MainWindow::letterkey(QChar c) {
                           false);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

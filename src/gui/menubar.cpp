@@ -23,12 +23,8 @@ FylexMenus::FylexMenus(QMenuBar* bar, QObject* parent) : QObject(parent), bar_(b
                 open.push_back(m);
                 break;
             }
-            case MenuEntry::End:
-                open.pop_back();
-                break;
-            case MenuEntry::Separator:
-                open.back()->addSeparator();
-                break;
+            case MenuEntry::End: open.pop_back(); break;
+            case MenuEntry::Separator: open.back()->addSeparator(); break;
             case MenuEntry::Item: {
                 const Command* c = findcommand(e.id);
                 QAction* a = open.back()->addAction(QString::fromUtf8(c->label));

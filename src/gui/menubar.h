@@ -14,7 +14,7 @@ namespace fylex {
 
 class FylexMenus : public QObject {
     Q_OBJECT
-public:
+  public:
     FylexMenus(QMenuBar* bar, QObject* parent = nullptr);
 
     QMenuBar* bar() const { return bar_; }
@@ -34,15 +34,15 @@ public:
     // The status text number, or 0, that highlighting this action shows.
     int stringfor(const QAction* a) const;
 
-signals:
+  signals:
     void command(int id);
     void status(int stringnumber);
     void helprequested(int id);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void hook(QMenu* menu, int string);
 
     QMenuBar* bar_;

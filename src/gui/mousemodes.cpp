@@ -75,9 +75,7 @@ void MouseTracker::redraw() {
             emit marks(lines + beyondmarks(lines, image_));
             break;
         }
-        case Mode::Rotate:
-            emit marks(turnedbox(box_, angle_, centre_));
-            break;
+        case Mode::Rotate: emit marks(turnedbox(box_, angle_, centre_)); break;
         case Mode::FreeZoom:
             if (phase_ == 0) {
                 emit marks({QLine(centre_.x(), 0, centre_.x(), image_.height() - 1),
@@ -88,9 +86,7 @@ void MouseTracker::redraw() {
                 emit marks(lines + beyondmarks(lines, image_));
             }
             break;
-        default:
-            emit marks({});
-            break;
+        default: emit marks({}); break;
     }
 }
 
@@ -176,11 +172,8 @@ void MouseTracker::place(QPoint c) {
                 box_ = {c.x() + dx_, c.y() + dy_, c.x(), c.y()};
             }
             break;
-        case Mode::PickPoint:
-            box_ = {c.x(), c.y(), c.x(), c.y()};
-            break;
-        case Mode::None:
-            break;
+        case Mode::PickPoint: box_ = {c.x(), c.y(), c.x(), c.y()}; break;
+        case Mode::None: break;
     }
 }
 
@@ -267,8 +260,7 @@ bool MouseTracker::key(int qtkey, const QString& text) {
             // Before the mouse has given the box a place there is nothing to accept.
             if (haveposition_) finish(true);
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -12,16 +12,16 @@ class DisplayImage;
 
 class PictureWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // `palettekey` handles a key press and says whether it was a palette key.
     PictureWindow(DisplayImage* image, std::function<bool(QKeyEvent*)> palettekey);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     DisplayImage* image_;
     std::function<bool(QKeyEvent*)> palettekey_;
 };

@@ -70,9 +70,8 @@ void PlotRunner::progress(double fraction) {
 MsgResult PlotRunner::messagebox(const std::string& text, const std::string& caption,
                                  MsgButtons buttons, MsgIcon icon) {
     auto fallback = [buttons] {
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel
-                   ? MsgResult::No
-                   : MsgResult::Ok;
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No
+                                                                                  : MsgResult::Ok;
     };
     if (quiet_ || !prompter_) return fallback();
     if (QThread::currentThread() == thread()) return prompter_(text, caption, buttons, icon);
@@ -93,15 +92,14 @@ MsgResult PlotRunner::messagebox(const std::string& text, const std::string& cap
 }
 
 void PlotRunner::beep() {
-    QMetaObject::invokeMethod(qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
 }
 
 bool PlotRunner::autosavedue() { return autosave_.exchange(false); }
 
 // On the worker thread; a failure's message box goes through messagebox() like any other.
-bool PlotRunner::autosave(Session& s, AutosaveKind kind) {
-    return writeautosave(s, *this, kind);
-}
+bool PlotRunner::autosave(Session& s, AutosaveKind kind) { return writeautosave(s, *this, kind); }
 
 double PlotRunner::clock() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();

@@ -23,7 +23,7 @@ struct Session;
 
 class PlotRunner : public QObject, public PlotHost {
     Q_OBJECT
-public:
+  public:
     using Prompter = std::function<MsgResult(const std::string& text, const std::string& caption,
                                              MsgButtons, MsgIcon)>;
 
@@ -50,18 +50,18 @@ public:
     bool stoprequested() override;
     void showcolumns(const Image8& bits, int x0, int x1, int y0, int y1) override;
     void progress(double fraction) override;
-    MsgResult messagebox(const std::string& text, const std::string& caption,
-                         MsgButtons buttons, MsgIcon icon) override;
+    MsgResult messagebox(const std::string& text, const std::string& caption, MsgButtons buttons,
+                         MsgIcon icon) override;
     void beep() override;
     bool autosavedue() override;
     bool autosave(Session& s, AutosaveKind kind) override;
     double clock() override;
 
-signals:
+  signals:
     void progresschanged(int percent);
     void finished(fylex::PlotOutcome outcome);
 
-private:
+  private:
     DisplayImage* display_;
     Prompter prompter_;
     std::thread worker_;

@@ -8,7 +8,7 @@ namespace fylex {
 
 class StatusLine : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit StatusLine(QWidget* parent = nullptr);
 
     // Shows string-table text `n` (an empty line when there is none). A command that
@@ -16,7 +16,7 @@ public:
     void setstring(int n);
     int string() const { return number_; }
 
-private:
+  private:
     int number_ = 0;
 };
 

@@ -29,13 +29,13 @@ inline bool fixturesrequired() {
 
 }  // namespace fylex::testing
 
-#define FYLEX_NEED_FIXTURES(dir)                                                          \
-    do {                                                                                  \
-        if (!std::filesystem::is_directory(dir)) {                                        \
-            if (::fylex::testing::fixturesrequired())                                     \
-                FAIL() << "the fixtures are required but " << (dir)                       \
-                       << " is not a folder (FYLEX_FIXTURES_DIR)";                        \
-            GTEST_SKIP() << "no fixtures at " << (dir)                                    \
-                         << " (set FYLEX_FIXTURES_DIR to their folder)";                  \
-        }                                                                                 \
+#define FYLEX_NEED_FIXTURES(dir)                                         \
+    do {                                                                 \
+        if (!std::filesystem::is_directory(dir)) {                       \
+            if (::fylex::testing::fixturesrequired())                    \
+                FAIL() << "the fixtures are required but " << (dir)      \
+                       << " is not a folder (FYLEX_FIXTURES_DIR)";       \
+            GTEST_SKIP() << "no fixtures at " << (dir)                   \
+                         << " (set FYLEX_FIXTURES_DIR to their folder)"; \
+        }                                                                \
     } while (0)

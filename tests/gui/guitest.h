@@ -20,7 +20,7 @@ struct Prompt {
 };
 
 class TestWindow {
-public:
+  public:
     TestWindow() {
         w.setprompter([this](const std::string& t, const std::string& c, MsgButtons, MsgIcon) {
             prompts.push_back({t, c});
@@ -70,7 +70,7 @@ public:
     std::vector<std::string> opened;  // the object names of the dialogs opened
     MsgResult answer = MsgResult::Ok;
 
-private:
+  private:
     std::vector<Step> steps_;
     std::promise<void> gate_;
     bool held_ = false;

@@ -43,8 +43,7 @@ TEST(Startup, BuiltInFigureWithoutFiles) {
 }
 
 TEST(Startup, LoadsTheNamedFileOrTitleFile) {
-    Cleanup c{{"title.fy", "title.bmp", "spiral.fy", "spiral.bmp", "tempplot.fy",
-               "tempplot.bmp"}};
+    Cleanup c{{"title.fy", "title.bmp", "spiral.fy", "spiral.bmp", "tempplot.fy", "tempplot.bmp"}};
     Image8 picture;
     {
         TestWindow t;
@@ -59,7 +58,11 @@ TEST(Startup, LoadsTheNamedFileOrTitleFile) {
         ASSERT_TRUE(QFile::copy("tempplot.fy", "title.fy"));
         ASSERT_TRUE(QFile::copy("tempplot.bmp", "title.bmp"));
     }
-    struct Case { QString arg; int iterations; QString title; };
+    struct Case {
+        QString arg;
+        int iterations;
+        QString title;
+    };
     const Case cases[] = {
         {"spiral.fy", 123, "Fylex - spiral.fy"},
         {"missing.fy", 77, "Fylex - title.fy"},  // a failed load falls back to title.fy

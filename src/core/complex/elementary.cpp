@@ -135,15 +135,11 @@ Complex cacoth(MathContext& ctx, Complex z) {
     return cscale(0.5, clog(ctx, q));
 }
 
-Complex casin(MathContext& ctx, Complex z) {
-    return cmul(kMinusI, casinh(ctx, cmul(kI, z)));
-}
+Complex casin(MathContext& ctx, Complex z) { return cmul(kMinusI, casinh(ctx, cmul(kI, z))); }
 
 Complex cacos(MathContext& ctx, Complex z) { return cmul(kMinusI, cacosh(ctx, z)); }
 
-Complex catan(MathContext& ctx, Complex z) {
-    return cmul(kMinusI, catanh(ctx, cmul(kI, z)));
-}
+Complex catan(MathContext& ctx, Complex z) { return cmul(kMinusI, catanh(ctx, cmul(kI, z))); }
 
 Complex cacot(MathContext& ctx, Complex z) { return cmul(kI, cacoth(ctx, cmul(kI, z))); }
 

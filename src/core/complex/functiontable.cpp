@@ -22,9 +22,7 @@ Complex oneplussqr(Complex w) { return cadd(kOne, csqr(w)); }
 Complex sqrminusone(Complex w) { return csub(csqr(w), kOne); }
 
 // exp(-0.5 w^2), the Gaussian factor of row 37.
-Complex gaussfactor(MathContext& ctx, Complex w) {
-    return cexp(ctx, cscale(-0.5, csqr(w)));
-}
+Complex gaussfactor(MathContext& ctx, Complex w) { return cexp(ctx, cscale(-0.5, csqr(w))); }
 
 // Row 36: Stirling's form of gamma(w + 1), its first and second derivative.
 Complex gammaeval(MathContext& ctx, Complex w) {
@@ -35,8 +33,7 @@ Complex gammaeval(MathContext& ctx, Complex w) {
 
 Complex gammaderiv(MathContext& ctx, Complex w, bool second) {
     const Complex p = cpowc(ctx, w, {w.re + 0.5, w.im});
-    const Complex l =
-        cadd(cdiv(ctx, kOne, {2.0 * w.re, 2.0 * w.im}), clog(ctx, w));
+    const Complex l = cadd(cdiv(ctx, kOne, {2.0 * w.re, 2.0 * w.im}), clog(ctx, w));
     const Complex a = cmul(p, l);
     if (!second) return cscale(kK2, cdiv(ctx, a, cexp(ctx, w)));
     const Complex b = cmul(l, a);

@@ -24,17 +24,21 @@ namespace fylex {
 inline constexpr int kFunctionCount = 43;
 
 inline constexpr std::array<std::string_view, kFunctionCount> kFunctionLabels = {
-    "0; sin(w)",       "1; sinh(w)",     "2; cos(w)",       "3; cosh(w)",
-    "4; tan(w)",       "5; tanh(w)",     "6: exp(w)",       "7: ln(w)",
-    "8: w^c",          "9; w^z",         "10; 1/w",         "11; w^2",
-    "12; w^3",         "13; abs(w)",     "14; sqrt(w)",     "15; w",
-    "16; conj(w)",     "17; csc(w)",     "18; csch(w)",     "19; sec(w)",
-    "20; sech(w)",     "21; cot(w)",     "22; coth(w)",     "23; cw",
-    "24; 1",           "25; arcsin(w)",  "26; arcsinh(w)",  "27; arccos(w)",
-    "28; arccosh(w)",  "29; arctan(w)",  "30; arctanh(w)",  "31; arccot(w)",
-    "32; arccoth(w)",  "33; vers(w)",    "34; covers(w)",   "35; L3(w)",
-    "36; gamma(w)",    "37; G(w)",       "38; c^(s+si)",    "39; zero",
-    "40; w^(s+si)",    "41; fabs(wx)+fabs(wy)*i",            "42: wy+(wx)*i",
+    "0; sin(w)",      "1; sinh(w)",     "2; cos(w)",
+    "3; cosh(w)",     "4; tan(w)",      "5; tanh(w)",
+    "6: exp(w)",      "7: ln(w)",       "8: w^c",
+    "9; w^z",         "10; 1/w",        "11; w^2",
+    "12; w^3",        "13; abs(w)",     "14; sqrt(w)",
+    "15; w",          "16; conj(w)",    "17; csc(w)",
+    "18; csch(w)",    "19; sec(w)",     "20; sech(w)",
+    "21; cot(w)",     "22; coth(w)",    "23; cw",
+    "24; 1",          "25; arcsin(w)",  "26; arcsinh(w)",
+    "27; arccos(w)",  "28; arccosh(w)", "29; arctan(w)",
+    "30; arctanh(w)", "31; arccot(w)",  "32; arccoth(w)",
+    "33; vers(w)",    "34; covers(w)",  "35; L3(w)",
+    "36; gamma(w)",   "37; G(w)",       "38; c^(s+si)",
+    "39; zero",       "40; w^(s+si)",   "41; fabs(wx)+fabs(wy)*i",
+    "42: wy+(wx)*i",
 };
 
 // Label of function n; numbers outside the table get an empty text.

@@ -6,9 +6,9 @@
 namespace fylex {
 
 // Lifts the complex function of the same name (cname) to hname.
-#define FYLEX_HLIFT(hname, cname)                                                        \
-    HyperComplex hname(MathContext& ctx, const HyperComplex& h) {                       \
-        return hlift(h, [&ctx](Complex u) { return cname(ctx, u); });                   \
+#define FYLEX_HLIFT(hname, cname)                                     \
+    HyperComplex hname(MathContext& ctx, const HyperComplex& h) {     \
+        return hlift(h, [&ctx](Complex u) { return cname(ctx, u); }); \
     }
 
 FYLEX_HLIFT(hexp, cexp)

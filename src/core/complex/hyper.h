@@ -21,8 +21,7 @@ inline Complex hprojq(const HyperComplex& h) { return {h.re + h.k, h.im - h.j}; 
 
 // Recombines the images of the two projections.
 inline HyperComplex hcombine(Complex f, Complex g) {
-    return {0.5 * (f.re + g.re), 0.5 * (f.im + g.im), 0.5 * (f.im - g.im),
-            0.5 * (g.re - f.re)};
+    return {0.5 * (f.re + g.re), 0.5 * (f.im + g.im), 0.5 * (f.im - g.im), 0.5 * (g.re - f.re)};
 }
 
 // Lift of a one-operand complex function fn(Complex) -> Complex.

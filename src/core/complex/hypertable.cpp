@@ -138,8 +138,8 @@ HyperComplex hfnderiv(MathContext& ctx, const HyperComplex& h, int n) {
         case 34: return hneg(hcos(ctx, h));
         case 35: {
             const HyperComplex s = hsqr(h);
-            return {3.0 + 0.5 * s.re - 3.0 * h.re, 0.5 * s.im - 3.0 * h.im,
-                    0.5 * s.j - 3.0 * h.j, 0.5 * s.k - 3.0 * h.k};
+            return {3.0 + 0.5 * s.re - 3.0 * h.re, 0.5 * s.im - 3.0 * h.im, 0.5 * s.j - 3.0 * h.j,
+                    0.5 * s.k - 3.0 * h.k};
         }
         case 39: return kHZero;
         default: return hlift(h, [&ctx, n](Complex u) { return fnderiv(ctx, u, n); });

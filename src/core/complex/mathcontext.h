@@ -36,10 +36,10 @@ struct MathContext {
     double zmod2 = 0.0;   // x^2 + y^2
 
     // Operands of the function table and of the Newton update.
-    Complex c;        // constant of the current iteration
-    Complex z;        // orbit value before the step that calls the evaluator
-    HyperComplex c4;  // four-component constant of the hypercomplex steps
-    HyperComplex hz;  // hypercomplex orbit value
+    Complex c;              // constant of the current iteration
+    Complex z;              // orbit value before the step that calls the evaluator
+    HyperComplex c4;        // four-component constant of the hypercomplex steps
+    HyperComplex hz;        // hypercomplex orbit value
     double limit = 0.0;     // "S:" (exponent of rows 38, 40; relaxation of newtonstep)
     double si = 0.0;        // "Si:"
     double arglimit = 0.0;  // "Limit:" (only its integrality matters to the tables)
@@ -53,8 +53,8 @@ struct MathContext {
 
 // Sets the guard mode, the parameters and the Arg-text characters, and clears the flags and
 // the squares cache. The Arg text ends at its first NUL, as the stored text does.
-inline void configuremath(MathContext& ctx, int32_t code1, double limit, double si,
-                          double arglimit, std::string_view argtext) {
+inline void configuremath(MathContext& ctx, int32_t code1, double limit, double si, double arglimit,
+                          std::string_view argtext) {
     const std::size_t nul = argtext.find('\0');
     if (nul != std::string_view::npos) argtext = argtext.substr(0, nul);
     ctx.guardmode = code1 == 6;

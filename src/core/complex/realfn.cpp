@@ -35,20 +35,12 @@ double rcsch(MathContext& ctx, double x) { return rdiv(ctx, 1.0, rsinh(x)); }
 
 double racot(MathContext& ctx, double x) { return ratan(rrecip(ctx, x)); }
 
-double rasinh(MathContext& ctx, double x) {
-    return rlog(ctx, x + rpow(ctx, x * x + 1.0, 0.5));
-}
+double rasinh(MathContext& ctx, double x) { return rlog(ctx, x + rpow(ctx, x * x + 1.0, 0.5)); }
 
-double racosh(MathContext& ctx, double x) {
-    return rlog(ctx, x + rpow(ctx, x * x - 1.0, 0.5));
-}
+double racosh(MathContext& ctx, double x) { return rlog(ctx, x + rpow(ctx, x * x - 1.0, 0.5)); }
 
-double ratanh(MathContext& ctx, double x) {
-    return 0.5 * rlog(ctx, rdiv(ctx, x + 1.0, 1.0 - x));
-}
+double ratanh(MathContext& ctx, double x) { return 0.5 * rlog(ctx, rdiv(ctx, x + 1.0, 1.0 - x)); }
 
-double racoth(MathContext& ctx, double x) {
-    return 0.5 * rlog(ctx, rdiv(ctx, x + 1.0, x - 1.0));
-}
+double racoth(MathContext& ctx, double x) { return 0.5 * rlog(ctx, rdiv(ctx, x + 1.0, x - 1.0)); }
 
 }  // namespace fylex

@@ -77,8 +77,10 @@ void splitstep(Plotter& p, double& c) {
 
 void finish(Plotter& p, double c) {
     const int M = p.maxcolor;
-    if (M > c) p.color = toint(itrunc(c));
-    else p.color = p.f.gradflag ? 0 : toint(itrunc(std::fmod(c, M)));
+    if (M > c)
+        p.color = toint(itrunc(c));
+    else
+        p.color = p.f.gradflag ? 0 : toint(itrunc(std::fmod(c, M)));
 }
 
 // The common tail of Iteration+ and Iteration*.
@@ -132,17 +134,23 @@ void colorscale(Plotter& p) {
             if (f.addflag != 0) {
                 const double v = optionvalue(p, f.addflag);
                 double c;
-                if (f.addflag == 3) c = v <= kTiny ? N : std::sqrt(v) + N;
-                else c = N + v;
+                if (f.addflag == 3)
+                    c = v <= kTiny ? N : std::sqrt(v) + N;
+                else
+                    c = N + v;
                 scaledtail(p, c);
             } else if (f.multflag != 0) {
                 const int k = f.multflag;
                 const double v = optionvalue(p, k);
                 double c;
-                if (k == 3) c = safediv(std::sqrt(v), std::fabs(o.zimag)) * N;
-                else if (k == 4) c = safediv(N, o.zimag) * v;
-                else if (k == 5 || k == 8) c = safediv(N, std::fabs(o.zreal)) * v;
-                else c = safediv(N, std::fabs(o.zimag)) * v;
+                if (k == 3)
+                    c = safediv(std::sqrt(v), std::fabs(o.zimag)) * N;
+                else if (k == 4)
+                    c = safediv(N, o.zimag) * v;
+                else if (k == 5 || k == 8)
+                    c = safediv(N, std::fabs(o.zreal)) * v;
+                else
+                    c = safediv(N, std::fabs(o.zimag)) * v;
                 scaledtail(p, c);
             } else if (f.angleflag == 1 || f.angleflag == 2) {
                 double c;
@@ -167,8 +175,10 @@ void colorscale(Plotter& p) {
             return;
         }
         case 1:
-            if (f.gradflag) p.color = toint(std::llabs(itrunc(M / (std::fabs(p.potential) + 1.01) - 1)));
-            else p.color = toint(std::llabs(itrunc(p.potential) % M));
+            if (f.gradflag)
+                p.color = toint(std::llabs(itrunc(M / (std::fabs(p.potential) + 1.01) - 1)));
+            else
+                p.color = toint(std::llabs(itrunc(p.potential) % M));
             return;
         case 3: {
             double c = f.gradflag ? M - p.potential : std::fmod(std::fabs(p.potential), M);
@@ -188,8 +198,7 @@ void colorscale(Plotter& p) {
         case 6:
             if (!o.interior && !o.converged) level(p);
             return;
-        default:
-            return;  // 2 and 4 are never set by the menus: colour 0
+        default: return;  // 2 and 4 are never set by the menus: colour 0
     }
 }
 
@@ -206,14 +215,21 @@ void colordispatch(Plotter& p) {
         if (o.attractor != 0) {
             p.color = attractorcolour(p);
         } else if (trap && o.trapped) {
-            if (decomp34) decomposition(p);
-            else if (f.levelflag == 0 || f.bioflag != 0) colorscale(p);
-            else level(p);
+            if (decomp34)
+                decomposition(p);
+            else if (f.levelflag == 0 || f.bioflag != 0)
+                colorscale(p);
+            else
+                level(p);
         } else if (f.bioflag == 1 && partwithinlimit(p)) {
-            if (f.preflag == 1) binaryhalf(p);
-            else if (f.preflag == 2) decomposition(p);
-            else if (f.setflag) colorscale(p);
-            else inside(p);
+            if (f.preflag == 1)
+                binaryhalf(p);
+            else if (f.preflag == 2)
+                decomposition(p);
+            else if (f.setflag)
+                colorscale(p);
+            else
+                inside(p);
         } else if (esc && f.setflag) {
             p.color = 0;
         } else if (esc && f.bioflag == 1) {
@@ -232,65 +248,101 @@ void colordispatch(Plotter& p) {
 
     if (f.bioflag != 0) {
         if (p.colorcount == f.iterations || o.converged || o.interior) {
-            if (decomp34) decomposition(p);
-            else if (f.levelflag != 0) level(p);
-            else if ((o.converged || o.interior) && f.converge != 2) colorscale(p);
-            else inside(p);
+            if (decomp34)
+                decomposition(p);
+            else if (f.levelflag != 0)
+                level(p);
+            else if ((o.converged || o.interior) && f.converge != 2)
+                colorscale(p);
+            else
+                inside(p);
         } else if (trap && o.trapped) {
-            if (decomp34) decomposition(p);
-            else if (f.levelflag != 0 && f.bioflag != 1) level(p);
-            else colorscale(p);
+            if (decomp34)
+                decomposition(p);
+            else if (f.levelflag != 0 && f.bioflag != 1)
+                level(p);
+            else
+                colorscale(p);
         } else if (partwithinlimit(p)) {
-            if (f.preflag == 1) binaryhalf(p);
-            else if (f.preflag == 2) decomposition(p);
-            else if (f.setflag) colorscale(p);
-            else p.color = f.biomorph;
+            if (f.preflag == 1)
+                binaryhalf(p);
+            else if (f.preflag == 2)
+                decomposition(p);
+            else if (f.setflag)
+                colorscale(p);
+            else
+                p.color = f.biomorph;
         } else {
-            if (f.setflag) zero(p);
-            else if (decomp12) decomposition(p);
-            else colorscale(p);
+            if (f.setflag)
+                zero(p);
+            else if (decomp12)
+                decomposition(p);
+            else
+                colorscale(p);
         }
         return;
     }
 
     if (trap) {
         if (o.trapped) {
-            if (decomp34) decomposition(p);
-            else if (f.levelflag != 0) level(p);
-            else colorscale(p);
+            if (decomp34)
+                decomposition(p);
+            else if (f.levelflag != 0)
+                level(p);
+            else
+                colorscale(p);
         } else if (!esc || o.converged || o.interior) {
-            if (decomp34) decomposition(p);
-            else if (f.colorflag == 5) zero(p);
-            else if (f.levelflag != 0) level(p);
-            else if (o.converged || o.interior) colorscale(p);
-            else inside(p);
+            if (decomp34)
+                decomposition(p);
+            else if (f.colorflag == 5)
+                zero(p);
+            else if (f.levelflag != 0)
+                level(p);
+            else if (o.converged || o.interior)
+                colorscale(p);
+            else
+                inside(p);
         } else {
-            if (f.setflag) zero(p);
-            else if (decomp12) decomposition(p);
-            else if (f.levelflag != 0) level(p);
-            else colorscale(p);
+            if (f.setflag)
+                zero(p);
+            else if (decomp12)
+                decomposition(p);
+            else if (f.levelflag != 0)
+                level(p);
+            else
+                colorscale(p);
         }
         return;
     }
 
     if (esc && f.setflag) {
-        if (o.converged || o.interior) colorscale(p);
-        else zero(p);
+        if (o.converged || o.interior)
+            colorscale(p);
+        else
+            zero(p);
     } else if (esc && decomp12) {
         if (o.interior || o.converged) {
-            if (f.levelflag != 0) level(p);
-            else colorscale(p);
+            if (f.levelflag != 0)
+                level(p);
+            else
+                colorscale(p);
         } else {
             decomposition(p);
         }
     } else if (esc) {
-        if (f.levelflag != 0 && (o.interior || o.converged)) level(p);
-        else colorscale(p);
+        if (f.levelflag != 0 && (o.interior || o.converged))
+            level(p);
+        else
+            colorscale(p);
     } else {
-        if (decomp34) decomposition(p);
-        else if (f.levelflag != 0) level(p);
-        else if (f.addflag != 0 || f.multflag != 0) colorscale(p);
-        else inside(p);
+        if (decomp34)
+            decomposition(p);
+        else if (f.levelflag != 0)
+            level(p);
+        else if (f.addflag != 0 || f.multflag != 0)
+            colorscale(p);
+        else
+            inside(p);
     }
 }
 

@@ -27,8 +27,10 @@ void mapz(Plotter& p) {
         default:  // 2, Abs(Z)
             setsquares(p.m, x * x, y * y);
             o.mapvalue = p.m.zreal2 + p.m.zimag2;
-            if (p.f.levelflag >= 5) o.levelvalue = o.mapvalue;
-            else o.levelvalue = o.mapvalue <= kTiny ? 0.0 : std::sqrt(o.mapvalue);
+            if (p.f.levelflag >= 5)
+                o.levelvalue = o.mapvalue;
+            else
+                o.levelvalue = o.mapvalue <= kTiny ? 0.0 : std::sqrt(o.mapvalue);
             return;
     }
     o.levelvalue = o.mapvalue;
@@ -56,8 +58,10 @@ int historystep(Plotter& p, int count) {
         const int k = historycheck(p);
         if (k >= 1) {
             int result = count;
-            if (f.converge == 1) result = count + k - p.histlen - 1;
-            else if (f.converge == 2) result = f.iterations;
+            if (f.converge == 1)
+                result = count + k - p.histlen - 1;
+            else if (f.converge == 2)
+                result = f.iterations;
             if (f.boundflag) {
                 result = 0;
                 o.interior = true;
@@ -80,8 +84,8 @@ int historycheck(Plotter& p) {
     const bool bio = p.f.bioflag == 2;
     const int a = p.argnumber;
     const double nr = o.newreal, ni = o.newimag;
-    const int slots = (a == 6 || a == 7 || a == 8) ? std::min(1, p.histlen)
-                                                   : std::min<int>(p.histlen, 200);
+    const int slots =
+        (a == 6 || a == 7 || a == 8) ? std::min(1, p.histlen) : std::min<int>(p.histlen, 200);
     for (int i = 0; i < slots; ++i) {
         const double hr = p.histreal[i], hi = p.histimag[i];
         bool match;
@@ -95,9 +99,9 @@ int historycheck(Plotter& p) {
             match = d < L || (bio && exactlyoneabove(dr, di, L));
         } else {
             const double d = std::fabs((nr * nr + ni * ni) - (hr * hr + hi * hi));
-            match = d < L || (bio && exactlyoneabove(std::fabs(nr * nr - o.oldreal * o.oldreal),
-                                                     std::fabs(ni * ni - o.oldimag * o.oldimag),
-                                                     L));
+            match =
+                d < L || (bio && exactlyoneabove(std::fabs(nr * nr - o.oldreal * o.oldreal),
+                                                 std::fabs(ni * ni - o.oldimag * o.oldimag), L));
         }
         if (match) {
             o.converged = true;

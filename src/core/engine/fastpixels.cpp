@@ -23,14 +23,10 @@ bool colourbycount(const Figure& f) {
 
 kernels::Isa isaof(PlotKernel k) {
     switch (k) {
-        case PlotKernel::scalar:
-            return kernels::Isa::scalar;
-        case PlotKernel::sse2:
-            return kernels::Isa::sse2;
-        case PlotKernel::avx2:
-            return kernels::Isa::avx2;
-        default:
-            return kernels::bestisa();
+        case PlotKernel::scalar: return kernels::Isa::scalar;
+        case PlotKernel::sse2: return kernels::Isa::sse2;
+        case PlotKernel::avx2: return kernels::Isa::avx2;
+        default: return kernels::bestisa();
     }
 }
 

@@ -52,8 +52,10 @@ bool fillpixel(Plotter& p, int x, int y, int byte) {
     }
     put(p, x, y, byte);
     if (p.symon) {
-        if (f.symmetry == 2) put(p, f.rsteps - x - 1, y, byte);
-        else if (f.symmetry == 1) put(p, x, f.isteps - y - 1, byte);
+        if (f.symmetry == 2)
+            put(p, f.rsteps - x - 1, y, byte);
+        else if (f.symmetry == 1)
+            put(p, x, f.isteps - y - 1, byte);
     }
     return true;
 }
@@ -129,8 +131,10 @@ void prepareguess(Plotter& p) {
     computesteps(p);
     p.leftedge = plotleft(s);
     p.yoffset = plottop(s);
-    if (f.symmetry == 1) p.symhalf = f.isteps / 2 - 1;
-    else if (f.symmetry == 2) p.symhalf = f.rsteps / 2 - 1;
+    if (f.symmetry == 1)
+        p.symhalf = f.isteps / 2 - 1;
+    else if (f.symmetry == 2)
+        p.symhalf = f.rsteps / 2 - 1;
 }
 
 int guessstrip(Plotter& p, int x, int y0) {

@@ -13,8 +13,8 @@
 #include "engine/plot3d.h"
 #include "engine/plotter.h"
 #include "engine/randomfractal.h"
-#include "engine/sphere.h"
 #include "engine/resumepoint.h"
+#include "engine/sphere.h"
 #include "formulas/steptable.h"
 #include "userformula/compiler.h"
 
@@ -26,9 +26,7 @@ int leadinginteger(const std::string& text) {
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-bool hyperflagof(const Figure& f) {
-    return f.cj != 0 || f.ck != 0 || f.hj != 0 || f.hk != 0;
-}
+bool hyperflagof(const Figure& f) { return f.cj != 0 || f.ck != 0 || f.hj != 0 || f.hk != 0; }
 
 int plotleft(const Session& s) {
     const int W = s.horzx, rs = s.fig.rsteps;
@@ -188,8 +186,7 @@ bool compileformulas(Plotter& p) {
         out = FormulaSlot{};
         const CompileResult r = formulacompile(p.uf, text, secondary, fns, out.program);
         if (!r.ok) {
-            p.host.messagebox(r.error.text, r.error.caption, MsgButtons::Ok,
-                              MsgIcon::Information);
+            p.host.messagebox(r.error.text, r.error.caption, MsgButtons::Ok, MsgIcon::Information);
             p.stopflag = true;
             return false;
         }
@@ -214,8 +211,7 @@ bool compileformulas(Plotter& p) {
                                  f.code1 == 9 ? "Formula" : "fun #1"))
         return false;
     // fun #2 is a secondary text when fun #1 is a built-in step.
-    if (f.code1 != 0 && f.code1 != 9 &&
-        !compile(f.z2, p.fun2slot, p.fun1slot.step != 0, "fun #2"))
+    if (f.code1 != 0 && f.code1 != 9 && !compile(f.z2, p.fun2slot, p.fun1slot.step != 0, "fun #2"))
         return false;
     if (!f.bail.empty()) {
         if (!compile(f.bail, p.bailslot, true, "Bail")) return false;
@@ -239,8 +235,7 @@ bool prepareplot(Plotter& p) {
     p.autocoords = s.autocoords;
 
     // Symmetry.
-    p.symon = f.symmetry != 0 && f.plot3d == 0 && f.code1 != 4 && f.code1 != 5 &&
-              f.solidflag != 2;
+    p.symon = f.symmetry != 0 && f.plot3d == 0 && f.code1 != 4 && f.code1 != 5 && f.solidflag != 2;
     if (f.symmetry == 1 || f.symmetry == 2) {
         const int steps = f.symmetry == 1 ? f.isteps : f.rsteps;
         p.symhalf = steps / 2 - (steps % 2 == 0 ? 1 : 0);
@@ -267,9 +262,10 @@ bool prepareplot(Plotter& p) {
     configuremath(p.m, f.code1, f.limit, f.si, f.arglimit, f.z3);
     if (f.code1 == 4 && f.plot3d == 2) {
         // Only a file can ask for it (the dialog plots type 4 as a sphere or a relief).
-        p.host.messagebox("The sphere of type 4 cannot be drawn as a 3D background: plot it "
-                          "with Okay or 3DPlot.",
-                          "Not available", MsgButtons::Ok, MsgIcon::Information);
+        p.host.messagebox(
+            "The sphere of type 4 cannot be drawn as a 3D background: plot it "
+            "with Okay or 3DPlot.",
+            "Not available", MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
     if (f.rsteps <= 0 || f.isteps <= 0) {
@@ -336,8 +332,10 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
         // A landscape, not a scan: there is no continue point.
         bool stopped = false;
         const bool ok = randomfractal(p, nullptr, stopped);
-        if (!ok) host.beep();
-        else if (f.alertflag) host.beep();
+        if (!ok)
+            host.beep();
+        else if (f.alertflag)
+            host.beep();
         s.changed = ok;
         host.progress(1.0);
         out.ran = ok;
@@ -357,13 +355,18 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     const FastPlan fast = planfast(p);
     const int threads = plotthreads(s);
     ScanEnd end;
-    if (f.solidflag == 2 && f.plot3d == 0 && plain) end = tesseralscan(p);
-    else if (guessing && fast.on && !p.symon) end = fastsolidguess(p, fast, threads);
+    if (f.solidflag == 2 && f.plot3d == 0 && plain)
+        end = tesseralscan(p);
+    else if (guessing && fast.on && !p.symon)
+        end = fastsolidguess(p, fast, threads);
     else if (guessing) {
         end = threads > 1 && parallelsafe(p) ? parallelsolidguess(p, threads) : solidguess(p);
-    } else if (plain && fast.on) end = fastcolumnscan(p, fast, threads);
-    else if (plain && threads > 1 && parallelsafe(p)) end = parallelcolumnscan(p, threads);
-    else end = columnscan(p);
+    } else if (plain && fast.on)
+        end = fastcolumnscan(p, fast, threads);
+    else if (plain && threads > 1 && parallelsafe(p))
+        end = parallelcolumnscan(p, threads);
+    else
+        end = columnscan(p);
     out.ran = true;
     out.column = end.column;
     out.row = end.row;

@@ -9,21 +9,11 @@ namespace fylex {
 Frame3d frame3d(int sector, int W, int H, int rsteps, int isteps) {
     Frame3d fr;
     switch (sector) {
-        case 1:
-            fr = {0, W / 2, 0, H / 2};
-            break;
-        case 2:
-            fr = {W / 2, W, 0, H / 2};
-            break;
-        case 3:
-            fr = {0, W / 2, H / 2, H};
-            break;
-        case 4:
-            fr = {W / 2, W, H / 2, H};
-            break;
-        default:
-            fr = {0, W, 0, H};
-            break;
+        case 1: fr = {0, W / 2, 0, H / 2}; break;
+        case 2: fr = {W / 2, W, 0, H / 2}; break;
+        case 3: fr = {0, W / 2, H / 2, H}; break;
+        case 4: fr = {W / 2, W, H / 2, H}; break;
+        default: fr = {0, W, 0, H}; break;
     }
     const bool whole = sector < 1 || sector > 4;
     const int w = whole ? W : W / 2, h = whole ? H : H / 2;

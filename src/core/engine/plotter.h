@@ -24,8 +24,8 @@ struct SphereState;
 // One of the figure's formula texts as the plot uses it: a built-in step (type number
 // 1..101), a compiled program, or nothing.
 struct FormulaSlot {
-    int step = 0;             // built-in type number, 0 = none
-    FormulaProgram program;   // the compiled text when it names no built-in type
+    int step = 0;            // built-in type number, 0 = none
+    FormulaProgram program;  // the compiled text when it names no built-in type
     bool present() const { return step != 0 || program.compiled; }
     bool isprogram() const { return step == 0 && program.compiled; }
 };

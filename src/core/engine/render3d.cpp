@@ -287,8 +287,7 @@ End3d render3d(Plotter& p) {
     if (f.code1 == 5) {
         // The random landscape in 3D, with the whole palette; no continue point.
         const int shown = s.palettes.curpalette;
-        const int count =
-            shown >= 0 && shown < kPaletteCount ? s.palettes.palettecount[shown] : 0;
+        const int count = shown >= 0 && shown < kPaletteCount ? s.palettes.palettecount[shown] : 0;
         const Random3d in{view, fr, 0.75 * f.rsteps, 0.75 * f.isteps,
                           std::max(1, count > 0 ? count : s.numcolors) - 1};
         bool stopped = false;

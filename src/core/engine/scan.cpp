@@ -57,8 +57,10 @@ void runsecondary(Plotter& p, const FormulaSlot& slot) {
 // fun #2: its program always runs in secondary mode, its built-in step only where the
 // function type composes (types 3 and 5, the second branch of type 2).
 void runfun2(Plotter& p, bool secondary) {
-    if (secondary || p.fun2slot.isprogram()) runsecondary(p, p.fun2slot);
-    else runslot(p, p.fun2slot);
+    if (secondary || p.fun2slot.isprogram())
+        runsecondary(p, p.fun2slot);
+    else
+        runslot(p, p.fun2slot);
 }
 
 // The step(s) of one iteration by function type.
@@ -66,8 +68,10 @@ void stepbytype(Plotter& p, bool composeall) {
     const Figure& f = p.f;
     OrbitState& o = p.o;
     if (p.twopass && !composeall) {
-        if (p.pass == 0) runslot(p, p.fun1slot);
-        else runfun2(p, false);
+        if (p.pass == 0)
+            runslot(p, p.fun1slot);
+        else
+            runfun2(p, false);
         return;
     }
     switch (composeall ? 3 : f.code1) {
@@ -92,8 +96,10 @@ void stepbytype(Plotter& p, bool composeall) {
                 o.zimag = zi;
                 p.m.squaresok = false;
             }
-            if (first) runslot(p, p.fun1slot);
-            else runfun2(p, true);
+            if (first)
+                runslot(p, p.fun1slot);
+            else
+                runfun2(p, true);
             return;
         }
         default:
@@ -221,17 +227,18 @@ static int runpasses(Plotter& p, int column, int row) {
         bool trapped, interior, converged;
     } first{};
     auto keep = [&](int count) {
-        return Result{o.zreal,     o.zimag,     count,          o.mapvalue, o.levelmin2,
-                      o.levelmin,  o.attractor, o.trapiter,     o.trapped,  o.interior,
-                      o.converged};
+        return Result{o.zreal,     o.zimag,    count,     o.mapvalue, o.levelmin2, o.levelmin,
+                      o.attractor, o.trapiter, o.trapped, o.interior, o.converged};
     };
 
     int count = 0;
     const int passes = p.twopass ? 2 : 1;
     for (p.pass = 0; p.pass < passes; ++p.pass) {
         resetpixel(p);
-        if (p.grid3d) map3d(p, column, row);
-        else mappixel(p, column, row);
+        if (p.grid3d)
+            map3d(p, column, row);
+        else
+            mappixel(p, column, row);
         if (f.code1 == 8 && p.pass == 1) {
             o.zreal = first.zreal;
             o.zimag = first.zimag;
@@ -289,9 +296,8 @@ struct PixelSnapshot {
 static PixelSnapshot snapshot(Plotter& p) {
     const Figure& f = p.f;
     saveformulavalues(p.uf);
-    return {p.o,     p.m,     f.attractorcount, f.newflag, f.qflag,     f.fn1,
-            f.fn2,   f.fn3,   f.fn4,            f.limit,   f.arglimit,  f.attractors,
-            p.rootsknown, p.rootspending};
+    return {p.o,   p.m,   f.attractorcount, f.newflag,  f.qflag,      f.fn1,        f.fn2,
+            f.fn3, f.fn4, f.limit,          f.arglimit, f.attractors, p.rootsknown, p.rootspending};
 }
 
 static void restore(Plotter& p, const PixelSnapshot& k) {
@@ -373,8 +379,10 @@ bool computepixel(Plotter& p, int column, int row, int& index) {
 int plotpoint(Plotter& p, int column, int row) {
     int index = 0;
     if (!computepixel(p, column, row, index)) return 0;
-    if (p.sphere) spherepoint(*p.sphere, p.bits, column, row, index);
-    else storepixelat(p, p.bits, p.screenx, p.screeny, column, row, index);
+    if (p.sphere)
+        spherepoint(*p.sphere, p.bits, column, row, index);
+    else
+        storepixelat(p, p.bits, p.screenx, p.screeny, column, row, index);
     ++p.screeny;
     return 1;
 }
@@ -385,11 +393,15 @@ int colourpixel(Plotter& p, int count) {
     // The count that the colouring uses.
     int cc = count;
     if (f.epflag == 2 && o.trapped) {
-        if (count >= f.iterations || o.interior || o.converged) cc = o.trapiter;
-        else o.trapped = false;
+        if (count >= f.iterations || o.interior || o.converged)
+            cc = o.trapiter;
+        else
+            o.trapped = false;
     } else if (f.epflag == 3 && o.trapped) {
-        if (count >= f.iterations) o.trapped = false;
-        else cc = o.trapiter;
+        if (count >= f.iterations)
+            o.trapped = false;
+        else
+            cc = o.trapiter;
     }
     p.colorcount = cc;
     if (f.colorflag == 1 || f.colorflag == 3) potentialstep(p, cc);
@@ -401,7 +413,7 @@ int iterate(Plotter& p, int column, int row) {
     Figure& f = p.f;
     OrbitState& o = p.o;
     p.needlevel = (f.newflag || f.qflag) && (f.bioflag == 1 || f.levelflag != 0 || f.addflag ||
-                                              f.multflag || f.colorflag == 6 || f.qflag);
+                                             f.multflag || f.colorflag == 6 || f.qflag);
     startpixel(p.uf);  // the typed formulas' per-pixel flags
     const bool mandel = !(f.julia == 11 || f.julia == 13);
     o.pixelreal = mandel ? o.creal : o.zreal;
@@ -558,7 +570,7 @@ int neighbourtest(Plotter& p, int column, int row) {
         double zreal, zimag, creal, cimag, mapvalue;
         bool squaresok;
         double zreal2, zimag2, zmod2;
-    } const saved{o.zreal,     o.zimag,       o.creal,      o.cimag,     o.mapvalue,
+    } const saved{o.zreal,       o.zimag,    o.creal,    o.cimag,  o.mapvalue,
                   p.m.squaresok, p.m.zreal2, p.m.zimag2, p.m.zmod2};
     auto re = [&](int x, int y) { return f.rmin + x * p.colstepr + y * p.rowstepr; };
     auto im = [&](int x, int y) {

@@ -15,8 +15,8 @@
 namespace fylex {
 
 // Capacities of the text fields, terminator included.
-inline constexpr int kTextZ = 81;        // z, z2: fun #1 and fun #2
-inline constexpr int kTextZ3 = 61;       // z3: the Arg text
+inline constexpr int kTextZ = 81;   // z, z2: fun #1 and fun #2
+inline constexpr int kTextZ3 = 61;  // z3: the Arg text
 inline constexpr int kTextFormula = 1024;
 inline constexpr int kTextInit = 52;
 inline constexpr int kTextBail = 52;

@@ -281,15 +281,11 @@ void packfigure(Session& s, FigureRecord& r) {
     for (const RecordField& e : kRecordFields) {
         switch (e.transfer) {
             case Transfer::Both:
-            case Transfer::PackOnly:
-                packfield(e, f, r);
-                break;
+            case Transfer::PackOnly: packfield(e, f, r); break;
             case Transfer::Inversion:
                 if (f.invert != 0) packfield(e, f, r);
                 break;
-            case Transfer::Version:
-                r.seti16(e.offset, kCurrentVersion);
-                break;
+            case Transfer::Version: r.seti16(e.offset, kCurrentVersion); break;
             case Transfer::Shared:
                 // The options of the whole run: every slot carries the same values.
                 packfield(e, f, r);

@@ -404,29 +404,20 @@ bool applyoption(Session& s, int command) {
     switch (o->apply) {
         case OptionApply::None:
         case OptionApply::DialogSet:
-        case OptionApply::DialogRule:
-            return false;
-        default:
-            break;
+        case OptionApply::DialogRule: return false;
+        default: break;
     }
     if (!optionenabled(s, *o)) return true;
     const int v = value(s, *o);
     switch (o->apply) {
-        case OptionApply::Set:
-            setvalue(s, *o, o->value);
-            break;
+        case OptionApply::Set: setvalue(s, *o, o->value); break;
         case OptionApply::Choose:
             if (v == o->value) return true;
             setvalue(s, *o, o->value);
             break;
-        case OptionApply::Flip:
-            setvalue(s, *o, v != 0 ? 0 : 1);
-            break;
-        case OptionApply::Toggle:
-            setvalue(s, *o, v == o->value ? 0 : o->value);
-            break;
-        default:
-            break;
+        case OptionApply::Flip: setvalue(s, *o, v != 0 ? 0 : 1); break;
+        case OptionApply::Toggle: setvalue(s, *o, v == o->value ? 0 : o->value); break;
+        default: break;
     }
     if (o->followup != nullptr) o->followup(s);
     return true;
@@ -447,14 +438,10 @@ bool optionhascheck(const OptionCommand& o) { return o.check != OptionCheck::Non
 
 bool optionchecked(const Session& s, const OptionCommand& o) {
     switch (o.check) {
-        case OptionCheck::Equals:
-            return value(s, o) == o.value;
-        case OptionCheck::NonZero:
-            return value(s, o) != 0;
-        case OptionCheck::Rule:
-            return o.checkrule(s);
-        case OptionCheck::None:
-            break;
+        case OptionCheck::Equals: return value(s, o) == o.value;
+        case OptionCheck::NonZero: return value(s, o) != 0;
+        case OptionCheck::Rule: return o.checkrule(s);
+        case OptionCheck::None: break;
     }
     return false;
 }

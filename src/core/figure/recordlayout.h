@@ -44,16 +44,11 @@ struct RecordField {
     // The number of bytes the field takes in the record.
     constexpr int width() const {
         switch (member.index()) {
-            case 0:
-                return 8;
-            case 1:
-                return 2;
-            case 2:
-                return 4;
-            case 3:
-                return textwidth;
-            default:
-                return 2 * 6 * 8;
+            case 0: return 8;
+            case 1: return 2;
+            case 2: return 4;
+            case 3: return textwidth;
+            default: return 2 * 6 * 8;
         }
     }
 };

@@ -23,8 +23,7 @@ enum class PlotKernel : int8_t { automatic, general, scalar, sse2, avx2 };
 
 struct Session {
     // width x height is the image size, capped at 1024 x 768.
-    explicit Session(int width = kMaxImageWidth, int height = kMaxImageHeight,
-                     int colors = 236);
+    explicit Session(int width = kMaxImageWidth, int height = kMaxImageHeight, int colors = 236);
 
     Figure fig;  // the working parameters: always the figure of slot `curfigure`
     std::array<FigureRecord, 4> figures{};

@@ -87,12 +87,9 @@ std::array<uint8_t, 256> indexmap(const BitmapColors& c, ColourMatcher& match) {
 // One pixel of an uncompressed row: the table index, or the colour packed as 0xRRGGBB.
 uint32_t rawpixel(const uint8_t* row, int x, int bits) {
     switch (bits) {
-        case 1:
-            return (row[x >> 3] >> (7 - (x & 7))) & 1;
-        case 4:
-            return (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4;
-        case 8:
-            return row[x];
+        case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
+        case 4: return (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4;
+        case 8: return row[x];
         case 16: {
             const uint32_t v = row[2 * x] | (row[2 * x + 1] << 8);
             auto widen = [](uint32_t c5) { return (c5 << 3) | (c5 >> 2); };

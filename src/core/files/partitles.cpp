@@ -74,8 +74,7 @@ ParStatus listparfile(const std::filesystem::path& file, std::vector<ParTitle>& 
             st.text = kParDiskText;
             st.detail = "cannot read " + file.string() + ": " + why;
             return st;
-        case ParFileResult::ok:
-            break;
+        case ParFileResult::ok: break;
     }
     ParText t(bytes);
     titles = listpartitles(t);

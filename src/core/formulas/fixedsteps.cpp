@@ -116,8 +116,10 @@ void r8(StepContext& p) {
     const Complex c = cof(p);
     const bool right = z.re >= 0;
     const Complex w = right ? csub(z, {1.0, 0.0}) : cadd(z, {1.0, 0.0});
-    if (isintegral(p.f.arglimit)) put(p, cdiv(p.m, w, right ? c : Complex{c.re, -c.im}));
-    else put(p, cmul(w, c));
+    if (isintegral(p.f.arglimit))
+        put(p, cdiv(p.m, w, right ? c : Complex{c.re, -c.im}));
+    else
+        put(p, cmul(w, c));
 }
 
 void r9(StepContext& p) {

@@ -5,8 +5,8 @@
 
 #include "complex/hyper.h"
 #include "complex/hypertable.h"
-#include "formulas/stepcontext.h"
 #include "formulas/hyperframe.h"
+#include "formulas/stepcontext.h"
 #include "formulas/stephelpers.h"
 #include "formulas/steps.h"
 

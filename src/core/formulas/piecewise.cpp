@@ -18,9 +18,12 @@ constexpr double kTwoB = 6 * kR;
 
 void e4(StepContext& p) {
     const double x = p.o.zreal, y = p.o.zimag;
-    if (y > 0.5) put(p, {2 * x, 2 * y - 1});
-    else if (x > 0.5) put(p, {2 * x - 1, 2 * y});
-    else put(p, {2 * x, 2 * y});
+    if (y > 0.5)
+        put(p, {2 * x, 2 * y - 1});
+    else if (x > 0.5)
+        put(p, {2 * x - 1, 2 * y});
+    else
+        put(p, {2 * x, 2 * y});
 }
 
 Complex maps::e5(Complex z) {
@@ -40,7 +43,7 @@ Complex maps::s4(Complex z, Complex c, double s) {
 
 Complex maps::t6(Complex z, Complex c) {
     const double x = z.re, y = z.im;
-    const double d = c.im;       // predictor step
+    const double d = c.im;        // predictor step
     const double h = 0.5 * c.re;  // corrector step
     const double u = x * (1 - y);
     const double v = y * (x - 1);

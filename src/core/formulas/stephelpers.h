@@ -25,7 +25,9 @@ inline int fnb(const StepContext& p) { return p.secondarymode ? p.f.fn4 : p.f.fn
 
 // The hypercomplex operands: hz (set up by the frame) and C, the four-component constant.
 inline HyperComplex hzof(const StepContext& p) { return p.o.hz; }
-inline HyperComplex c4of(const StepContext& p) { return {p.o.creal, p.o.cimag, p.o.cjval, p.o.ckval}; }
+inline HyperComplex c4of(const StepContext& p) {
+    return {p.o.creal, p.o.cimag, p.o.cjval, p.o.ckval};
+}
 inline void hput(StepContext& p, const HyperComplex& h) { p.o.hz = h; }
 // The real number r as a hypercomplex value, and h + r.
 inline HyperComplex hre(double r) { return {r, 0.0, 0.0, 0.0}; }

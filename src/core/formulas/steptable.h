@@ -44,14 +44,14 @@ enum StepFlag : uint32_t {
 };
 
 struct StepInfo {
-    int number;          // 1..101
-    const char* code;    // "p0" .. "f9"; "" for entry 51
-    const char* label;   // the description shown in the formula lists; nullptr for f0..f9
+    int number;         // 1..101
+    const char* code;   // "p0" .. "f9"; "" for entry 51
+    const char* label;  // the description shown in the formula lists; nullptr for f0..f9
     Family family;
     uint32_t flags;
-    int attractors;      // attractor count set by the Newton epilogue; 0 leaves it alone
-    StepFn step;         // phase 4; nullptr for the types that only iterate hz, and entry 51
-    StepFn hyperstep;    // the hypercomplex variant; nullptr when there is none
+    int attractors;    // attractor count set by the Newton epilogue; 0 leaves it alone
+    StepFn step;       // phase 4; nullptr for the types that only iterate hz, and entry 51
+    StepFn hyperstep;  // the hypercomplex variant; nullptr when there is none
     // Newton epilogue of a converged orbit: stores the roots or names the root reached;
     // nullptr sets attractor = 1. Only the complex step uses it.
     StepFn identify = nullptr;

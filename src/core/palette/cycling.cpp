@@ -69,16 +69,16 @@ bool cyclepalette(Palettes& p, int direction, int mode, int plot3d) {
     Buffer b{};
     std::copy_n(live.begin(), n, b.begin());
     switch (mode) {
-    case 0: rotate(b, 0, n - 2, direction); break;
-    case 1: rotate(b, 0, n - 1, direction); break;
-    case 2:
-        if (n < kShuffled) return true;  // the quarters need all 236 entries
-        shuffle(b, direction, plot3d);
-        break;
-    case 3: rotate(b, 0, n / 4 - 1, direction); break;
-    case 4: rotate(b, n / 4, n - 1, direction); break;
-    case 5: rotate(b, 1, n - 2, direction); break;
-    default: return true;
+        case 0: rotate(b, 0, n - 2, direction); break;
+        case 1: rotate(b, 0, n - 1, direction); break;
+        case 2:
+            if (n < kShuffled) return true;  // the quarters need all 236 entries
+            shuffle(b, direction, plot3d);
+            break;
+        case 3: rotate(b, 0, n / 4 - 1, direction); break;
+        case 4: rotate(b, n / 4, n - 1, direction); break;
+        case 5: rotate(b, 1, n - 2, direction); break;
+        default: return true;
     }
     std::copy_n(b.begin(), n, live.begin());
     return true;
@@ -88,33 +88,72 @@ bool palettekey(Palettes& p, PaletteKey key, int number, int plot3d, bool* cycle
     if (cyclefailed != nullptr) *cyclefailed = false;
     int mode = -1, direction = 0;
     switch (key) {
-    case PaletteKey::Left: mode = 0; direction = 1; break;
-    case PaletteKey::Right: mode = 0; direction = 0; break;
-    case PaletteKey::Up: mode = 1; direction = 1; break;
-    case PaletteKey::Down: mode = 1; direction = 0; break;
-    case PaletteKey::Home: mode = 2; direction = 1; break;
-    case PaletteKey::End: mode = 2; direction = 0; break;
-    case PaletteKey::PageUp: mode = 3; direction = 1; break;
-    case PaletteKey::PageDown: mode = 3; direction = 0; break;
-    case PaletteKey::Insert: mode = 4; direction = 1; break;
-    case PaletteKey::Delete: mode = 4; direction = 0; break;
-    case PaletteKey::Backspace: mode = 5; direction = 1; break;
-    case PaletteKey::Enter: mode = 5; direction = 0; break;
-    case PaletteKey::Function: {
-        int k = -1;
-        if (number >= 1 && number <= 9) k = number - 1;
-        else if (number == 11) k = 9;
-        else if (number == 12 && p.haslive(kBitmapPalette)) k = kBitmapPalette;
-        if (k < 0) return false;
-        showpalette(p, k);
-        p.palettekeyflag = 1;
-        return true;
-    }
-    case PaletteKey::Digit:
-        if (number < 0 || number > 9) return false;
-        showpalette(p, number == 0 ? 20 : 10 + number);
-        p.palettekeyflag = 1;
-        return true;
+        case PaletteKey::Left:
+            mode = 0;
+            direction = 1;
+            break;
+        case PaletteKey::Right:
+            mode = 0;
+            direction = 0;
+            break;
+        case PaletteKey::Up:
+            mode = 1;
+            direction = 1;
+            break;
+        case PaletteKey::Down:
+            mode = 1;
+            direction = 0;
+            break;
+        case PaletteKey::Home:
+            mode = 2;
+            direction = 1;
+            break;
+        case PaletteKey::End:
+            mode = 2;
+            direction = 0;
+            break;
+        case PaletteKey::PageUp:
+            mode = 3;
+            direction = 1;
+            break;
+        case PaletteKey::PageDown:
+            mode = 3;
+            direction = 0;
+            break;
+        case PaletteKey::Insert:
+            mode = 4;
+            direction = 1;
+            break;
+        case PaletteKey::Delete:
+            mode = 4;
+            direction = 0;
+            break;
+        case PaletteKey::Backspace:
+            mode = 5;
+            direction = 1;
+            break;
+        case PaletteKey::Enter:
+            mode = 5;
+            direction = 0;
+            break;
+        case PaletteKey::Function: {
+            int k = -1;
+            if (number >= 1 && number <= 9)
+                k = number - 1;
+            else if (number == 11)
+                k = 9;
+            else if (number == 12 && p.haslive(kBitmapPalette))
+                k = kBitmapPalette;
+            if (k < 0) return false;
+            showpalette(p, k);
+            p.palettekeyflag = 1;
+            return true;
+        }
+        case PaletteKey::Digit:
+            if (number < 0 || number > 9) return false;
+            showpalette(p, number == 0 ? 20 : 10 + number);
+            p.palettekeyflag = 1;
+            return true;
     }
     p.palettekeyflag = 1;
     const bool ok = cyclepalette(p, direction, mode, plot3d);

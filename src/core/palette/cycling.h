@@ -11,7 +11,18 @@ namespace fylex {
 
 // The palette keys, independent of any window system's key codes.
 enum class PaletteKey {
-    Left, Right, Up, Down, Home, End, PageUp, PageDown, Insert, Delete, Backspace, Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Insert,
+    Delete,
+    Backspace,
+    Enter,
     Function,  // F1..F12 (the number says which; F10 is not a palette key)
     Digit      // the digit keys of the main keyboard, 0..9
 };
@@ -31,7 +42,6 @@ bool cyclepalette(Palettes& p, int direction, int mode, int plot3d);
 // the bitmap palette 10 (only once one exists), digits 1..9 palettes 11..19, 0 palette
 // 20; the palette shown before is reset to its stored colours.
 // `cyclefailed` is set when a cycling key found nothing to cycle.
-bool palettekey(Palettes& p, PaletteKey key, int number, int plot3d,
-                bool* cyclefailed = nullptr);
+bool palettekey(Palettes& p, PaletteKey key, int number, int plot3d, bool* cyclefailed = nullptr);
 
 }  // namespace fylex

@@ -30,12 +30,9 @@ void readworking(PaletteEditor& ed, const Palettes& p) {
 
 uint8_t& channelref(PaletteEntry& e, Channel c) {
     switch (c) {
-        case Channel::Red:
-            return e.red;
-        case Channel::Green:
-            return e.green;
-        case Channel::Blue:
-            return e.blue;
+        case Channel::Red: return e.red;
+        case Channel::Green: return e.green;
+        case Channel::Blue: return e.blue;
     }
     return e.red;
 }

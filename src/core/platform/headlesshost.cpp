@@ -8,8 +8,10 @@ bool HeadlessHost::stoprequested() {
     ++polls_;
     long n = stopafter_.load();
     if (n >= 0) {
-        if (n == 0) stop_ = true;
-        else stopafter_ = n - 1;
+        if (n == 0)
+            stop_ = true;
+        else
+            stopafter_ = n - 1;
     }
     return stop_;
 }
@@ -20,8 +22,8 @@ void HeadlessHost::showcolumns(const Image8&, int x0, int x1, int, int) {
 
 void HeadlessHost::progress(double fraction) { progress_ = fraction; }
 
-MsgResult HeadlessHost::messagebox(const std::string& text, const std::string& caption,
-                                   MsgButtons, MsgIcon) {
+MsgResult HeadlessHost::messagebox(const std::string& text, const std::string& caption, MsgButtons,
+                                   MsgIcon) {
     {
         std::lock_guard<std::mutex> lock(mu_);
         messages_.push_back({text, caption});

@@ -15,7 +15,7 @@
 namespace fylex {
 
 class HeadlessHost : public PlotHost {
-public:
+  public:
     struct Message {
         std::string text;
         std::string caption;
@@ -24,8 +24,8 @@ public:
     bool stoprequested() override;
     void showcolumns(const Image8& bits, int x0, int x1, int y0, int y1) override;
     void progress(double fraction) override;
-    MsgResult messagebox(const std::string& text, const std::string& caption,
-                         MsgButtons buttons, MsgIcon icon) override;
+    MsgResult messagebox(const std::string& text, const std::string& caption, MsgButtons buttons,
+                         MsgIcon icon) override;
     void beep() override;
     bool autosavedue() override;
     bool autosave(Session& s, AutosaveKind kind) override;  // counts it; writes nothing
@@ -34,7 +34,10 @@ public:
     // Raises the stop request now, or after `polls` more calls of stoprequested().
     void requeststop() { stop_ = true; }
     void stopafter(long polls) { stopafter_ = polls; }
-    void clearstop() { stop_ = false; stopafter_ = -1; }
+    void clearstop() {
+        stop_ = false;
+        stopafter_ = -1;
+    }
     // The next autosavedue() answers true.
     void triggerautosave() { autosave_ = true; }
     // What messagebox() answers.
@@ -49,7 +52,7 @@ public:
     long columnsshown() const { return columns_; }
     long polls() const { return polls_; }  // calls of stoprequested()
 
-private:
+  private:
     std::atomic<bool> stop_{false};
     std::atomic<long> stopafter_{-1};
     std::atomic<bool> autosave_{false};

@@ -28,7 +28,7 @@ enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
 class PlotHost {
-public:
+  public:
     virtual ~PlotHost() = default;
 
     // Polled by a long computation (every pixel, every 100 iterations): true ends the

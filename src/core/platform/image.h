@@ -16,7 +16,7 @@ inline constexpr int kMaxImageHeight = 768;
 inline constexpr int kColorOffset = 10;
 
 class Image8 {
-public:
+  public:
     Image8() = default;
     Image8(int width, int height, uint8_t fill = kColorOffset)
         : w_(width), h_(height), px_(static_cast<size_t>(width) * height, fill) {}
@@ -42,7 +42,7 @@ public:
 
     bool operator==(const Image8&) const = default;
 
-private:
+  private:
     int w_ = 0;
     int h_ = 0;
     std::vector<uint8_t> px_;

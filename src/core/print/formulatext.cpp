@@ -18,17 +18,10 @@ class RowBuilder {
 
     void character(char c) {
         switch (c) {
-            case '\n':
-                return;
-            case '\r':
-                end();
-                return;
-            case '\t':
-                tab();
-                return;
-            default:
-                ordinary(c);
-                return;
+            case '\n': return;
+            case '\r': end(); return;
+            case '\t': tab(); return;
+            default: ordinary(c); return;
         }
     }
 

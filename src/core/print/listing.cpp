@@ -122,32 +122,19 @@ std::string colorscaling(const FigureRecord& r) {
     switch (readfield<&Figure::colorflag>(r)) {
         case 0:
             switch (readfield<&Figure::angleflag>(r)) {
-                case 1:
-                    row += "Escape -- Angle-Iterations";
-                    break;
-                case 2:
-                    row += "Escape -- Angle";
-                    break;
+                case 1: row += "Escape -- Angle-Iterations"; break;
+                case 2: row += "Escape -- Angle"; break;
                 default:
                     row += "Escape -- Iterations" + addtext(readfield<&Figure::addflag>(r)) +
                            multtext(readfield<&Figure::multflag>(r));
                     break;
             }
             break;
-        case 1:
-            row += "Level";
-            break;
-        case 3:
-            row += "Continuous Potential";
-            break;
-        case 5:
-            row += "Background";
-            break;
-        case 6:
-            row += "Use Level Curve";
-            break;
-        default:
-            break;
+        case 1: row += "Level"; break;
+        case 3: row += "Continuous Potential"; break;
+        case 5: row += "Background"; break;
+        case 6: row += "Use Level Curve"; break;
+        default: break;
     }
     if (readfield<&Figure::gradflag>(r) != 0) row += "  /Graded Palette";
     return row;
@@ -173,15 +160,18 @@ std::vector<std::string> figurelisting(const FigureRecord& r, double yoffset3d) 
     rows.push_back("    Type: " + num(code1) + " Arg: " + readfield<&Figure::z3>(r) +
                    " Arg Limit: " + f7(readfield<&Figure::arglimit>(r)));
 
-    std::string fns = "    f1: " + num(readfield<&Figure::fn1>(r)) + "  f2: " + num(readfield<&Figure::fn2>(r)) +
+    std::string fns = "    f1: " + num(readfield<&Figure::fn1>(r)) +
+                      "  f2: " + num(readfield<&Figure::fn2>(r)) +
                       "  S: " + f7(readfield<&Figure::limit>(r));
     if (readfield<&Figure::spinflag>(r) == 1) fns += "   cx: " + f10(readfield<&Figure::cx>(r));
     rows.push_back(fns);
     if (julia == 13)
-        rows.push_back("    cx: " + f10(readfield<&Figure::cx>(r)) + "  cy: " + f10(readfield<&Figure::cy>(r)) +
-                       "  cz: " + f10(readfield<&Figure::cz>(r)) + "  cw: " + f10(readfield<&Figure::cw>(r)));
-    rows.push_back("    cr: " + f10(readfield<&Figure::cr>(r)) + "  ci: " + f10(readfield<&Figure::ci>(r)) +
-                   "  cj: " + f10(readfield<&Figure::cj>(r)) + "  ck: " + f10(readfield<&Figure::ck>(r)));
+        rows.push_back("    cx: " + f10(readfield<&Figure::cx>(r)) + "  cy: " +
+                       f10(readfield<&Figure::cy>(r)) + "  cz: " + f10(readfield<&Figure::cz>(r)) +
+                       "  cw: " + f10(readfield<&Figure::cw>(r)));
+    rows.push_back(
+        "    cr: " + f10(readfield<&Figure::cr>(r)) + "  ci: " + f10(readfield<&Figure::ci>(r)) +
+        "  cj: " + f10(readfield<&Figure::cj>(r)) + "  ck: " + f10(readfield<&Figure::ck>(r)));
     rows.push_back("    zr/hr Top Left: " + f10(readfield<&Figure::rmin>(r)) +
                    "  zi/hi Top Left: " + f10(readfield<&Figure::imax>(r)));
     rows.push_back("    zr/hr Top Right: " + f10(readfield<&Figure::rtl>(r)) +
@@ -189,15 +179,18 @@ std::vector<std::string> figurelisting(const FigureRecord& r, double yoffset3d) 
     rows.push_back("    zr/hr Bottom Right: " + f10(readfield<&Figure::rmax>(r)) +
                    "  zi/hi Bottom Right: " + f10(readfield<&Figure::imin>(r)));
     if (readfield<&Figure::hj>(r) != 0 || readfield<&Figure::hk>(r) != 0)
-        rows.push_back("    hj: " + f10(readfield<&Figure::hj>(r)) + "  hk: " + f10(readfield<&Figure::hk>(r)));
-    rows.push_back("    Size: " + num(readfield<&Figure::rsteps>(r)) + "  Sector: " + num(readfield<&Figure::sector>(r)) +
+        rows.push_back("    hj: " + f10(readfield<&Figure::hj>(r)) +
+                       "  hk: " + f10(readfield<&Figure::hk>(r)));
+    rows.push_back("    Size: " + num(readfield<&Figure::rsteps>(r)) +
+                   "  Sector: " + num(readfield<&Figure::sector>(r)) +
                    "  Iterations: " + num(readfield<&Figure::iterations>(r)) +
                    "  Z Limit: " + num(readfield<&Figure::zlimit>(r)));
 
     std::string third;
     if (plot3d == 1 || code1 == 4 || code1 == 5)
-        third = "    3D Magnify: " + f4(readfield<&Figure::magnify>(r)) + "  Y-Offset: " + f4(yoffset3d) +
-                "  3D Rise: " + num(readfield<&Figure::rise>(r)) + "  Cutoff: " + f4(readfield<&Figure::cutoff>(r));
+        third = "    3D Magnify: " + f4(readfield<&Figure::magnify>(r)) +
+                "  Y-Offset: " + f4(yoffset3d) + "  3D Rise: " + num(readfield<&Figure::rise>(r)) +
+                "  Cutoff: " + f4(readfield<&Figure::cutoff>(r));
     else
         third = "    Cutoff: " + f4(readfield<&Figure::cutoff>(r));
     if (const int rot = readfield<&Figure::rotation>(r); rot != 0) third += "  Rotate: " + num(rot);

@@ -244,8 +244,7 @@ class Tokenizer {
                 bytetoken(kTokMod, 'd');
                 ++i_;
                 return true;
-            default:
-                break;
+            default: break;
         }
         if (isdigit10(c) || c == '.') return number(err);
         if (isletter(c)) return word(err);
@@ -322,8 +321,7 @@ class Tokenizer {
         }
         const std::size_t j = i_ + len;
         switch (w.follow) {
-            case Follow::Any:
-                break;
+            case Follow::Any: break;
             case Follow::Terminated:
                 if (isalnum10(at(j))) return false;
                 break;
@@ -352,24 +350,16 @@ class Tokenizer {
             std::size_t end = 0;
             if (!matches(w, end)) continue;
             switch (w.kind) {
-                case Kind::Function:
-                    bytetoken(kTokFunction, w.value);
-                    break;
+                case Kind::Function: bytetoken(kTokFunction, w.value); break;
                 case Kind::FnSlot: {
                     const int fn = fns_[static_cast<std::size_t>(w.value)];
                     bytetoken(kTokFunction, fn & 0xff);
                     break;
                 }
-                case Kind::Operand:
-                    bytetoken(kTokOperand, w.value);
-                    break;
+                case Kind::Operand: bytetoken(kTokOperand, w.value); break;
                 case Kind::Target:
-                case Kind::Plain:
-                    token(static_cast<int16_t>(w.value));
-                    break;
-                case Kind::ByteToken:
-                    bytetoken(static_cast<int16_t>(w.value), 'd');
-                    break;
+                case Kind::Plain: token(static_cast<int16_t>(w.value)); break;
+                case Kind::ByteToken: bytetoken(static_cast<int16_t>(w.value), 'd'); break;
                 case Kind::FTarget:
                     if (!assignat(end)) return fail(err, kCaptionSyntax, shown(end));
                     token(static_cast<int16_t>(kTokF1 + w.value));

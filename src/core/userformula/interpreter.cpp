@@ -25,34 +25,20 @@ int targetcode(int16_t t) {
     if (t >= kTokVarTarget && t < kTokVarTarget + kVarTableSize)
         return kTargetVar + (t - kTokVarTarget);
     switch (t) {
-        case kTokIf:
-            return kTargetIf;
-        case kTokF1:
-            return kTargetF1;
-        case kTokF1 + 1:
-            return kTargetF1 + 1;
-        case kTokF1 + 2:
-            return kTargetF1 + 2;
-        case kTokF1 + 3:
-            return kTargetF1 + 3;
-        case kTokCTarget:
-            return kTargetC;
-        case kTokETarget:
-            return kTargetE;
-        case kTokITarget:
-            return kTargetI;
-        case kTokPixelTarget:
-            return kTargetPixel;
-        case kTokPiTarget:
-            return kTargetPi;
-        case kTokXTarget:
-            return kTargetX;
-        case kTokYTarget:
-            return kTargetY;
-        case kTokZTarget:
-            return kTargetZ;
-        default:
-            return -1;
+        case kTokIf: return kTargetIf;
+        case kTokF1: return kTargetF1;
+        case kTokF1 + 1: return kTargetF1 + 1;
+        case kTokF1 + 2: return kTargetF1 + 2;
+        case kTokF1 + 3: return kTargetF1 + 3;
+        case kTokCTarget: return kTargetC;
+        case kTokETarget: return kTargetE;
+        case kTokITarget: return kTargetI;
+        case kTokPixelTarget: return kTargetPixel;
+        case kTokPiTarget: return kTargetPi;
+        case kTokXTarget: return kTargetX;
+        case kTokYTarget: return kTargetY;
+        case kTokZTarget: return kTargetZ;
+        default: return -1;
     }
 }
 
@@ -126,8 +112,7 @@ class Machine {
                 case kTokEnd:
                     if (!statementend()) return 0;
                     break;
-                default:
-                    break;  // no other token is made
+                default: break;  // no other token is made
             }
         }
         o_.newreal = o_.zreal;
@@ -173,46 +158,26 @@ class Machine {
         const Complex z{o_.zreal, o_.zimag};
         const Complex c{o_.creal, o_.cimag};
         switch (code) {
-            case 0:
-                return {f_.ci, 0.0};
-            case 1:
-                return {f_.cr, 0.0};
-            case 2:
-                return {f_.limit, f_.si};
-            case 3:
-                return {f_.cr, f_.ci};
-            case 4:
-                return uf_.picell;
-            case 5:
-                return uf_.icell;
-            case 6:
-                return uf_.ecell;
-            case 7:
-                return {f_.convlimit, 0.0};
-            case 8:
-                return {f_.arglimit, 0.0};
-            case 9:
-                return z;
-            case 10:
-                return {z.im, 0.0};
-            case 11:
-                return {z.re, 0.0};
-            case 12:
-                return {o_.pixelreal, o_.pixelimag};
-            case 13:
-                return {c.im, 0.0};
-            case 14:
-                return {c.re, 0.0};
-            case 15:
-                return {o_.oldreal, o_.oldimag};
-            case 16:
-                return c;
-            case 17:
-                return {f_.arglimit, f_.convlimit};
-            case 18:
-                return {p_.iterreal, 0.0};
-            default:
-                return {};
+            case 0: return {f_.ci, 0.0};
+            case 1: return {f_.cr, 0.0};
+            case 2: return {f_.limit, f_.si};
+            case 3: return {f_.cr, f_.ci};
+            case 4: return uf_.picell;
+            case 5: return uf_.icell;
+            case 6: return uf_.ecell;
+            case 7: return {f_.convlimit, 0.0};
+            case 8: return {f_.arglimit, 0.0};
+            case 9: return z;
+            case 10: return {z.im, 0.0};
+            case 11: return {z.re, 0.0};
+            case 12: return {o_.pixelreal, o_.pixelimag};
+            case 13: return {c.im, 0.0};
+            case 14: return {c.re, 0.0};
+            case 15: return {o_.oldreal, o_.oldimag};
+            case 16: return c;
+            case 17: return {f_.arglimit, f_.convlimit};
+            case 18: return {p_.iterreal, 0.0};
+            default: return {};
         }
     }
 
@@ -226,20 +191,11 @@ class Machine {
                 p_.m.c = {o_.creal, o_.cimag};
                 v = fneval(p_.m, v, e.byte);
                 break;
-            case kTokMod:
-                v = {v.re * v.re + v.im * v.im, 0.0};
-                break;
-            case kTokFlip:
-                v = {v.im, v.re};
-                break;
-            case kTokReal:
-                v = {v.re, 0.0};
-                break;
-            case kTokImag:
-                v = {v.im, 0.0};
-                break;
-            default:
-                break;
+            case kTokMod: v = {v.re * v.re + v.im * v.im, 0.0}; break;
+            case kTokFlip: v = {v.im, v.re}; break;
+            case kTokReal: v = {v.re, 0.0}; break;
+            case kTokImag: v = {v.im, 0.0}; break;
+            default: break;
         }
     }
 
@@ -255,19 +211,14 @@ class Machine {
             case '<':
             case '#':
             case '>':
-            case '$':
-                return l > '?';
+            case '$': return l > '?';
             case '&':
-            case '%':
-                return l != '&' && l != '%';
+            case '%': return l != '&' && l != '%';
             case 'A':
-            case 'S':
-                return l > 'S';
+            case 'S': return l > 'S';
             case 'm':
-            case 'd':
-                return l == '^';
-            default:
-                return false;
+            case 'd': return l == '^';
+            default: return false;
         }
     }
 
@@ -278,48 +229,20 @@ class Machine {
         const Complex r = vals_[vi_];
         Complex v;
         switch (op) {
-            case 'A':
-                v = cadd(l, r);
-                break;
-            case 'S':
-                v = csub(l, r);
-                break;
-            case 'm':
-                v = cmul(l, r);
-                break;
-            case 'd':
-                v = cdiv(p_.m, l, r);
-                break;
-            case '^':
-                v = cpowc(p_.m, l, r);
-                break;
-            case '=':
-                v = boolean(l.re == r.re);
-                break;
-            case '!':
-                v = boolean(l.re != r.re);
-                break;
-            case '<':
-                v = boolean(l.re < r.re);
-                break;
-            case '#':
-                v = boolean(l.re <= r.re);
-                break;
-            case '>':
-                v = boolean(l.re > r.re);
-                break;
-            case '$':
-                v = boolean(l.re >= r.re);
-                break;
-            case '&':
-                v = boolean(l.re != 0.0 && r.re != 0.0);
-                break;
-            case '%':
-                v = boolean(l.re != 0.0 || r.re != 0.0);
-                break;
-            default:
-                v = r;
-                break;
+            case 'A': v = cadd(l, r); break;
+            case 'S': v = csub(l, r); break;
+            case 'm': v = cmul(l, r); break;
+            case 'd': v = cdiv(p_.m, l, r); break;
+            case '^': v = cpowc(p_.m, l, r); break;
+            case '=': v = boolean(l.re == r.re); break;
+            case '!': v = boolean(l.re != r.re); break;
+            case '<': v = boolean(l.re < r.re); break;
+            case '#': v = boolean(l.re <= r.re); break;
+            case '>': v = boolean(l.re > r.re); break;
+            case '$': v = boolean(l.re >= r.re); break;
+            case '&': v = boolean(l.re != 0.0 && r.re != 0.0); break;
+            case '%': v = boolean(l.re != 0.0 || r.re != 0.0); break;
+            default: v = r; break;
         }
         vals_[--vi_] = v;
         --oi_;
@@ -392,15 +315,9 @@ class Machine {
                 o_.pixelreal = v.re;
                 o_.pixelimag = v.im;
                 break;
-            case kTargetPi:
-                uf_.picell = v;
-                break;
-            case kTargetI:
-                uf_.icell = v;
-                break;
-            case kTargetE:
-                uf_.ecell = v;
-                break;
+            case kTargetPi: uf_.picell = v; break;
+            case kTargetI: uf_.icell = v; break;
+            case kTargetE: uf_.ecell = v; break;
             case kTargetF1:
             case kTargetF1 + 1:
             case kTargetF1 + 2:

@@ -63,10 +63,8 @@ inline bool ownsbyte(int16_t t) {
         case kTokMod:
         case kTokFlip:
         case kTokReal:
-        case kTokImag:
-            return true;
-        default:
-            return false;
+        case kTokImag: return true;
+        default: return false;
     }
 }
 

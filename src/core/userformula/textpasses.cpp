@@ -29,38 +29,17 @@ int stepindex(char letter, char digit) {
     if (!isdigit10(digit)) return -1;
     int base;
     switch (lower(letter)) {
-        case 'p':
-            base = 0;
-            break;
-        case 'r':
-            base = 10;
-            break;
-        case 'e':
-            base = 20;
-            break;
-        case 's':
-            base = 30;
-            break;
-        case 't':
-            base = 40;
-            break;
-        case 'a':
-            base = 51;
-            break;
-        case 'b':
-            base = 61;
-            break;
-        case 'c':
-            base = 71;
-            break;
-        case 'd':
-            base = 81;
-            break;
-        case 'f':
-            base = 91;
-            break;
-        default:
-            return -1;
+        case 'p': base = 0; break;
+        case 'r': base = 10; break;
+        case 'e': base = 20; break;
+        case 's': base = 30; break;
+        case 't': base = 40; break;
+        case 'a': base = 51; break;
+        case 'b': base = 61; break;
+        case 'c': base = 71; break;
+        case 'd': base = 81; break;
+        case 'f': base = 91; break;
+        default: return -1;
     }
     return base + (digit - '0');
 }

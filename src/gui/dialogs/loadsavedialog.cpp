@@ -149,20 +149,13 @@ QString LoadSaveDialog::directory() const { return dir_->text(); }
 
 QPushButton* LoadSaveDialog::button(int id) const {
     switch (id) {
-        case filebutton::Default:
-            return default_;
-        case filebutton::LoadBmpPalette:
-            return mode_ == FileMode::Load ? bmp_ : nullptr;
-        case filebutton::SaveRgb:
-            return mode_ == FileMode::Save ? bmp_ : nullptr;
-        case filebutton::LoadPalettes:
-            return mode_ == FileMode::Load ? palettes_ : nullptr;
-        case filebutton::SavePalettes:
-            return mode_ == FileMode::Save ? palettes_ : nullptr;
-        case 2:
-            return cancel_;
-        default:
-            return nullptr;
+        case filebutton::Default: return default_;
+        case filebutton::LoadBmpPalette: return mode_ == FileMode::Load ? bmp_ : nullptr;
+        case filebutton::SaveRgb: return mode_ == FileMode::Save ? bmp_ : nullptr;
+        case filebutton::LoadPalettes: return mode_ == FileMode::Load ? palettes_ : nullptr;
+        case filebutton::SavePalettes: return mode_ == FileMode::Save ? palettes_ : nullptr;
+        case 2: return cancel_;
+        default: return nullptr;
     }
 }
 

@@ -7,16 +7,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "complex/functiontable.h"
+#include "engine/typecode.h"
 #include "examplepreview.h"
 #include "examples/examples.h"
-#include "engine/typecode.h"
 #include "formulas/steptable.h"
 
 namespace fylex {
@@ -378,38 +378,22 @@ void NewFormulaDialog::setfields(const FormulaFields& in) {
 
 QWidget* NewFormulaDialog::widget(FormulaField field) const {
     switch (field) {
-        case FormulaField::Fun1:
-            return fun1_;
-        case FormulaField::Fun2:
-            return fun2_;
-        case FormulaField::Type:
-            return type_;
-        case FormulaField::F1:
-            return fn_[0];
-        case FormulaField::F2:
-            return fn_[1];
-        case FormulaField::F3:
-            return fn_[2];
-        case FormulaField::F4:
-            return fn_[3];
-        case FormulaField::Arg:
-            return arg_;
-        case FormulaField::Limit:
-            return limit_;
-        case FormulaField::S:
-            return s_edit_;
-        case FormulaField::Si:
-            return si_;
-        case FormulaField::ConvLimit:
-            return conv_;
-        case FormulaField::Init:
-            return init_;
-        case FormulaField::Bail:
-            return bail_;
-        case FormulaField::Formula:
-            return formula_;
-        case FormulaField::None:
-            break;
+        case FormulaField::Fun1: return fun1_;
+        case FormulaField::Fun2: return fun2_;
+        case FormulaField::Type: return type_;
+        case FormulaField::F1: return fn_[0];
+        case FormulaField::F2: return fn_[1];
+        case FormulaField::F3: return fn_[2];
+        case FormulaField::F4: return fn_[3];
+        case FormulaField::Arg: return arg_;
+        case FormulaField::Limit: return limit_;
+        case FormulaField::S: return s_edit_;
+        case FormulaField::Si: return si_;
+        case FormulaField::ConvLimit: return conv_;
+        case FormulaField::Init: return init_;
+        case FormulaField::Bail: return bail_;
+        case FormulaField::Formula: return formula_;
+        case FormulaField::None: break;
     }
     return nullptr;
 }

@@ -137,18 +137,12 @@ void PaletteEditorDialog::build() {
 
 QPushButton* PaletteEditorDialog::button(int id) const {
     switch (id) {
-        case editorcontrol::Okay:
-            return okay_;
-        case editorcontrol::Reset:
-            return reset_;
-        case editorcontrol::Spread:
-            return spread_;
-        case editorcontrol::Copy:
-            return copy_;
-        case editorcontrol::Cancel:
-            return cancel_;
-        default:
-            return nullptr;
+        case editorcontrol::Okay: return okay_;
+        case editorcontrol::Reset: return reset_;
+        case editorcontrol::Spread: return spread_;
+        case editorcontrol::Copy: return copy_;
+        case editorcontrol::Cancel: return cancel_;
+        default: return nullptr;
     }
 }
 
@@ -162,18 +156,13 @@ void PaletteEditorDialog::press(int id) {
         case editorcontrol::Spread:
             if (!armspread(ed_)) beep();
             break;
-        case editorcontrol::Cancel:
-            disarm(ed_);
-            break;
+        case editorcontrol::Cancel: disarm(ed_); break;
         case editorcontrol::Reset:
             reseteditor(ed_, palettes_());
             emit colorschanged();
             break;
-        case editorcontrol::Okay:
-            okay();
-            return;
-        default:
-            return;
+        case editorcontrol::Okay: okay(); return;
+        default: return;
     }
     showstate();
 }

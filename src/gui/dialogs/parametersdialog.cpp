@@ -60,46 +60,26 @@ template <class S>
 auto target(S& s, F f) -> decltype(&s.fig.cx) {
     auto& g = s.fig;
     switch (f) {
-        case F::Cx:
-            return &g.cx;
-        case F::Cy:
-            return &g.cy;
-        case F::Cz:
-            return &g.cz;
-        case F::Cw:
-            return &g.cw;
-        case F::Cj:
-            return &g.cj;
-        case F::Ck:
-            return &g.ck;
-        case F::Cr:
-            return &g.cr;
-        case F::Ci:
-            return &g.ci;
-        case F::Hj:
-            return &g.hj;
-        case F::Hk:
-            return &g.hk;
-        case F::TopLeftRe:
-            return &g.rmin;
-        case F::TopLeftIm:
-            return &g.imax;
-        case F::TopRightRe:
-            return &g.rtl;
-        case F::TopRightIm:
-            return &g.itl;
-        case F::BottomRightRe:
-            return &g.rmax;
-        case F::BottomRightIm:
-            return &g.imin;
-        case F::Magnify:
-            return &g.magnify;
-        case F::Yoffset:
-            return &s.yoffset3d[static_cast<size_t>(std::clamp(s.curfigure, 0, 3))];
-        case F::Cutoff:
-            return &g.cutoff;
-        default:
-            return nullptr;
+        case F::Cx: return &g.cx;
+        case F::Cy: return &g.cy;
+        case F::Cz: return &g.cz;
+        case F::Cw: return &g.cw;
+        case F::Cj: return &g.cj;
+        case F::Ck: return &g.ck;
+        case F::Cr: return &g.cr;
+        case F::Ci: return &g.ci;
+        case F::Hj: return &g.hj;
+        case F::Hk: return &g.hk;
+        case F::TopLeftRe: return &g.rmin;
+        case F::TopLeftIm: return &g.imax;
+        case F::TopRightRe: return &g.rtl;
+        case F::TopRightIm: return &g.itl;
+        case F::BottomRightRe: return &g.rmax;
+        case F::BottomRightIm: return &g.imin;
+        case F::Magnify: return &g.magnify;
+        case F::Yoffset: return &s.yoffset3d[static_cast<size_t>(std::clamp(s.curfigure, 0, 3))];
+        case F::Cutoff: return &g.cutoff;
+        default: return nullptr;
     }
 }
 
@@ -131,22 +111,14 @@ void size3d(Session& s, int shownsector) {
 
 const char* paramsmessage(int n) {
     switch (n) {
-        case 801:
-            return "Re-enter Max: -10000.0 < R < 10000.0";
-        case 802:
-            return "Re-enter Min: -10000.0 < I < 10000.0";
-        case 803:
-            return "Re-enter Left/Right: Right cannot equal Left";
-        case 807:
-            return "Re-enter C: -10000.0 < C < 10000.0";
-        case 809:
-            return "Re-enter Magnification Factor: 0.0 < M < 100000.0";
-        case 811:
-            return "Re-enter Y-Offset: -10000.0 < Y-Offset < 10000.0";
-        case 812:
-            return "Re-enter Max: -10000.0 < H < 10000.0";
-        default:
-            return "";
+        case 801: return "Re-enter Max: -10000.0 < R < 10000.0";
+        case 802: return "Re-enter Min: -10000.0 < I < 10000.0";
+        case 803: return "Re-enter Left/Right: Right cannot equal Left";
+        case 807: return "Re-enter C: -10000.0 < C < 10000.0";
+        case 809: return "Re-enter Magnification Factor: 0.0 < M < 100000.0";
+        case 811: return "Re-enter Y-Offset: -10000.0 < Y-Offset < 10000.0";
+        case 812: return "Re-enter Max: -10000.0 < H < 10000.0";
+        default: return "";
     }
 }
 
@@ -436,14 +408,10 @@ QString ParametersDialog::message() const { return message_->text(); }
 
 QPushButton* ParametersDialog::button(ParamsButton b) const {
     switch (b) {
-        case ParamsButton::Okay:
-            return okay_;
-        case ParamsButton::Continue:
-            return continue_;
-        case ParamsButton::Plot3d:
-            return plot3d_;
-        case ParamsButton::Back3d:
-            return back3d_;
+        case ParamsButton::Okay: return okay_;
+        case ParamsButton::Continue: return continue_;
+        case ParamsButton::Plot3d: return plot3d_;
+        case ParamsButton::Back3d: return back3d_;
     }
     return nullptr;
 }

@@ -144,14 +144,10 @@ void ParFileDialog::build() {
 
 QPushButton* ParFileDialog::button(int id) const {
     switch (id) {
-        case parbutton::Load:
-            return load_;
-        case parbutton::LoadPalette:
-            return palette_;
-        case parbutton::Cancel:
-            return cancel_;
-        default:
-            return nullptr;
+        case parbutton::Load: return load_;
+        case parbutton::LoadPalette: return palette_;
+        case parbutton::Cancel: return cancel_;
+        default: return nullptr;
     }
 }
 

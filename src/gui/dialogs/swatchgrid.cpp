@@ -94,32 +94,16 @@ void SwatchGrid::paintEvent(QPaintEvent*) {
 void SwatchGrid::keyPressEvent(QKeyEvent* event) {
     int k = current_;
     switch (event->key()) {
-        case Qt::Key_Left:
-            k -= 1;
-            break;
-        case Qt::Key_Right:
-            k += 1;
-            break;
-        case Qt::Key_Up:
-            k -= 25;
-            break;
-        case Qt::Key_Down:
-            k += 25;
-            break;
-        case Qt::Key_Home:
-            k = 0;
-            break;
-        case Qt::Key_End:
-            k = kEditorEntries - 1;
-            break;
+        case Qt::Key_Left: k -= 1; break;
+        case Qt::Key_Right: k += 1; break;
+        case Qt::Key_Up: k -= 25; break;
+        case Qt::Key_Down: k += 25; break;
+        case Qt::Key_Home: k = 0; break;
+        case Qt::Key_End: k = kEditorEntries - 1; break;
         case Qt::Key_Space:
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            emit clicked(current_);
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-            return;
+        case Qt::Key_Enter: emit clicked(current_); return;
+        default: QWidget::keyPressEvent(event); return;
     }
     if (k >= 0 && k < kEditorEntries) {
         current_ = k;

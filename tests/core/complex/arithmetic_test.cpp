@@ -1,10 +1,11 @@
 // Guarded inline arithmetic: cdiv, the squares-cache operations, cabs, carg, rdiv, rrecip.
+#include "complex/arithmetic.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "complex/arithmetic.h"
 #include "complextestutil.h"
 
 namespace fylex {
@@ -102,7 +103,7 @@ TEST(Cabs, ModulusWithTinyThreshold) {
     };
     const std::vector<Case> cases = {
         {{3.0, 4.0}, 5.0},
-        {{-7.0, 0.0}, 7.0},     // real axis: |x| with no squaring
+        {{-7.0, 0.0}, 7.0},  // real axis: |x| with no squaring
         {{1e-300, 0.0}, 1e-300},
         {{1e-160, 1e-160}, 0.0},  // x^2 + y^2 at or below tiny counts as zero
         {{0.0, -2.0}, 2.0},

@@ -1,4 +1,6 @@
 // Complex elementary functions and their guards, and the quadratic solver.
+#include "complex/elementary.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "complex/elementary.h"
 #include "complextestutil.h"
 
 namespace fylex {
@@ -34,8 +35,8 @@ TEST(Clog, OrdinaryAndHugeArguments) {
     EXPECT_TRUE(closeto(clog(ctx, {-1.0, 0.0}), {0.0, kPi}));
     EXPECT_TRUE(closeto(clog(ctx, {0.0, 2.0}), {std::log(2.0), kHalfPi}));
     // |z|^2 overflows a double; the logarithm itself is an ordinary number.
-    EXPECT_TRUE(closeto(clog(ctx, {1e300, 1e300}), {std::log(1e300) + 0.5 * std::log(2.0),
-                                                    0.25 * kPi}));
+    EXPECT_TRUE(
+        closeto(clog(ctx, {1e300, 1e300}), {std::log(1e300) + 0.5 * std::log(2.0), 0.25 * kPi}));
     EXPECT_EQ(ctx.overflowflag, 0);
 }
 
@@ -76,7 +77,9 @@ TEST(CircularFunctions, ImaginaryPartBeyondTwenty) {
         {"csin -", csin, {0.5, -25.0}, {-a * std::sin(0.5), -a * std::cos(0.5)}},
         {"ccos +", ccos, {0.5, 25.0}, {a * std::cos(0.5), -a * std::sin(0.5)}},
         {"ccos -", ccos, {0.5, -25.0}, {-a * std::cos(0.5), a * std::sin(0.5)}},
-        {"csin reduced x", csin, {30.0, 21.0},
+        {"csin reduced x",
+         csin,
+         {30.0, 21.0},
          {a * std::sin(std::fmod(30.0, kTwoPi)), a * std::cos(std::fmod(30.0, kTwoPi))}},
     };
     for (const Case& c : cases) {
@@ -131,8 +134,8 @@ TEST(InverseFunctions, UndoTheirFunctions) {
         std::function<Complex(MathContext&, Complex)> fn, inverse;
     };
     const std::vector<Case> cases = {
-        {"asin", csin, casin},   {"acos", ccos, cacos},   {"atan", ctan, catan},
-        {"acot", ccot, cacot},   {"asinh", csinh, casinh}, {"acosh", ccosh, cacosh},
+        {"asin", csin, casin},    {"acos", ccos, cacos},    {"atan", ctan, catan},
+        {"acot", ccot, cacot},    {"asinh", csinh, casinh}, {"acosh", ccosh, cacosh},
         {"atanh", ctanh, catanh}, {"acoth", ccoth, cacoth},
     };
     const Complex z{0.3, 0.4};
@@ -197,13 +200,23 @@ TEST(Cquadroots, RealAndComplexCases) {
         {"two real roots", {1, 0}, {0, 0}, {-4, 0}, {2, 0}, {-2, 0}, 1},
         {"complex pair", {1, 0}, {0, 0}, {4, 0}, {0, 2}, {0, -2}, 0},
         {"double root", {1, 0}, {-2, 0}, {1, 0}, {1, 0}, {1, 0}, 1},
-        {"w^2 + w + 1", {1, 0}, {1, 0}, {1, 0}, {-0.5, std::sqrt(0.75)},
-         {-0.5, -std::sqrt(0.75)}, 0},
+        {"w^2 + w + 1",
+         {1, 0},
+         {1, 0},
+         {1, 0},
+         {-0.5, std::sqrt(0.75)},
+         {-0.5, -std::sqrt(0.75)},
+         0},
         // w^2 + w + 1 + i: a complex coefficient goes the general way.
         {"complex c", {1, 0}, {1, 0}, {1, 1}, {-1.0, 1.0}, {0.0, -1.0}, 0},
         // w^2 + i w - 4: an imaginary b must not be mistaken for a real one.
-        {"imaginary b", {1, 0}, {0, 1}, {-4, 0}, {-std::sqrt(15.0) / 2, -0.5},
-         {std::sqrt(15.0) / 2, -0.5}, 0},
+        {"imaginary b",
+         {1, 0},
+         {0, 1},
+         {-4, 0},
+         {-std::sqrt(15.0) / 2, -0.5},
+         {std::sqrt(15.0) / 2, -0.5},
+         0},
     };
     for (const Case& k : cases) {
         MathContext ctx = mathcontext(true);

@@ -1,5 +1,7 @@
 // The function table: fixed rows, default rows, and derivatives checked against difference
 // quotients of the functions themselves.
+#include "complex/functiontable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "complex/elementary.h"
-#include "complex/functiontable.h"
 #include "complextestutil.h"
 
 namespace fylex {
@@ -82,8 +83,7 @@ TEST(FunctionTable, ThisProgramsSecondDerivativeRows) {
     const Complex w{0.7, 0.4};
     const Complex sech = csech(ctx, w);
     const Complex tanh = ctanh(ctx, w);
-    EXPECT_TRUE(closeto(fnderiv2(ctx, w, 20),
-                        csub(cneg(ccube(sech)), cmul(sech, csqr(tanh)))));
+    EXPECT_TRUE(closeto(fnderiv2(ctx, w, 20), csub(cneg(ccube(sech)), cmul(sech, csqr(tanh)))));
 }
 
 TEST(FunctionTable, InverseFunctionSecondDerivativeRowsAtOneHalf) {
@@ -95,9 +95,8 @@ TEST(FunctionTable, InverseFunctionSecondDerivativeRowsAtOneHalf) {
         Complex expected;
     };
     const std::vector<Case> cases = {
-        {25, {-a, 0.0}},         {26, {-b, 0.0}},        {27, {a, 0.0}},
-        {28, {0.0, a}},          {29, {-0.8, 0.0}},      {30, {-1.0 / 0.75, 0.0}},
-        {31, {0.8, 0.0}},        {32, {-1.0 / 0.75, 0.0}},
+        {25, {-a, 0.0}},   {26, {-b, 0.0}},          {27, {a, 0.0}},   {28, {0.0, a}},
+        {29, {-0.8, 0.0}}, {30, {-1.0 / 0.75, 0.0}}, {31, {0.8, 0.0}}, {32, {-1.0 / 0.75, 0.0}},
     };
     for (const Case& c : cases) {
         MathContext ctx = tablecontext();

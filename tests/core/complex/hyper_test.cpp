@@ -1,4 +1,6 @@
 // Hypercomplex algebra, lifted functions and the hypercomplex function table.
+#include "complex/hyper.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "complex/functiontable.h"
-#include "complex/hyper.h"
 #include "complex/hypertable.h"
 #include "complextestutil.h"
 
@@ -35,8 +36,7 @@ TEST(Hyper, LiftIsCompatibleWithTheProduct) {
     MathContext ctx = mathcontext(true);
     const HyperComplex a{0.3, -0.7, 0.2, 0.5};
     const HyperComplex b{1.1, 0.4, -0.6, 0.25};
-    EXPECT_TRUE(closeto(hlift2(a, b, [](Complex u, Complex v) { return cmul(u, v); }),
-                        hmul(a, b)));
+    EXPECT_TRUE(closeto(hlift2(a, b, [](Complex u, Complex v) { return cmul(u, v); }), hmul(a, b)));
     EXPECT_TRUE(closeto(hcube(a), hmul(a, hsqr(a))));
     EXPECT_TRUE(closeto(hdiv(ctx, hmul(a, b), b), a));
     EXPECT_TRUE(closeto(hmul(hrecip(ctx, b), b), {1.0, 0.0, 0.0, 0.0}));
@@ -56,12 +56,12 @@ TEST(Hyper, PlaneNumbersBehaveAsComplexNumbers) {
         Complex (*c)(MathContext&, Complex);
     };
     const std::vector<Case> cases = {
-        {"exp", hexp, cexp},     {"log", hlog, clog},       {"sin", hsin, csin},
-        {"cos", hcos, ccos},     {"tan", htan, ctan},       {"cot", hcot, ccot},
-        {"sec", hsec, csec},     {"csc", hcsc, ccsc},       {"sinh", hsinh, csinh},
-        {"cosh", hcosh, ccosh},  {"tanh", htanh, ctanh},    {"coth", hcoth, ccoth},
-        {"sech", hsech, csech},  {"csch", hcsch, ccsch},    {"asin", hasin, casin},
-        {"acos", hacos, cacos},  {"atan", hatan, catan},    {"acot", hacot, cacot},
+        {"exp", hexp, cexp},       {"log", hlog, clog},       {"sin", hsin, csin},
+        {"cos", hcos, ccos},       {"tan", htan, ctan},       {"cot", hcot, ccot},
+        {"sec", hsec, csec},       {"csc", hcsc, ccsc},       {"sinh", hsinh, csinh},
+        {"cosh", hcosh, ccosh},    {"tanh", htanh, ctanh},    {"coth", hcoth, ccoth},
+        {"sech", hsech, csech},    {"csch", hcsch, ccsch},    {"asin", hasin, casin},
+        {"acos", hacos, cacos},    {"atan", hatan, catan},    {"acot", hacot, cacot},
         {"asinh", hasinh, casinh}, {"acosh", hacosh, cacosh}, {"atanh", hatanh, catanh},
         {"acoth", hacoth, cacoth},
     };
@@ -135,8 +135,8 @@ TEST(HyperTable, RowsAgreeWithTheLiftOfTheComplexRows) {
         for (const HyperComplex& h : points) {
             for (int n = -1; n <= 44; ++n) {
                 MathContext ctx = hypercontext(arglimit);
-                const std::string where = "row " + std::to_string(n) + " arglimit " +
-                                          std::to_string(arglimit);
+                const std::string where =
+                    "row " + std::to_string(n) + " arglimit " + std::to_string(arglimit);
                 if (!evalown.count(n)) {
                     const HyperComplex want =
                         hlift(h, [&](Complex u) { return fneval(ctx, u, n); });
@@ -147,8 +147,7 @@ TEST(HyperTable, RowsAgreeWithTheLiftOfTheComplexRows) {
                         hlift(h, [&](Complex u) { return fnderiv(ctx, u, n); });
                     EXPECT_TRUE(closeto(hfnderiv(ctx, h, n), want, 1e-12)) << "fnderiv " << where;
                 }
-                const HyperComplex want =
-                    hlift(h, [&](Complex u) { return fnderiv2(ctx, u, n); });
+                const HyperComplex want = hlift(h, [&](Complex u) { return fnderiv2(ctx, u, n); });
                 EXPECT_TRUE(closeto(hfnderiv2(ctx, h, n), want, 1e-12)) << "fnderiv2 " << where;
             }
         }

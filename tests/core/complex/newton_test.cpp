@@ -1,4 +1,6 @@
 // Newton and Halley updates with the Arg-text modifiers.
+#include "complex/newton.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "complex/arithmetic.h"
 #include "complex/hyper.h"
-#include "complex/newton.h"
 #include "complextestutil.h"
 
 namespace fylex {
@@ -40,8 +41,8 @@ Complex halleydelta(MathContext& ctx, Complex f, Complex f1, Complex f2) {
 
 TEST(Newtonstep, PlainNewtonForShortOrUnmodifiedTexts) {
     const Values v;
-    const std::vector<std::string> texts = {"2n", "", "1", "2h", "3nx", "3nR",
-                                            std::string("3n\0r", 4)};
+    const std::vector<std::string> texts = {
+        "2n", "", "1", "2h", "3nx", "3nR", std::string("3n\0r", 4)};
     for (const std::string& arg : texts) {
         MathContext ctx = newtoncontext(arg, 0.5, false);
         MathContext ref = ctx;
@@ -74,10 +75,10 @@ TEST(Newtonstep, Modifiers) {
     const Complex f1m{v.f1.re, v.f1.im + s};
     const Complex f1c = cadd(v.f1, {0.25, -0.5});
     const std::vector<Case> cases = {
-        {"3nr", false, csub(v.z, cscale(s, nd))},            // half a Newton step
-        {"1hr", true, csub(v.z, cscale(s, hd))},             // half a Halley step
-        {"1h", true, csub(v.z, hd)},                         // full Halley step
-        {"1np", false, csub(cscale(s, v.z), nd)},            // limit.z - delta
+        {"3nr", false, csub(v.z, cscale(s, nd))},             // half a Newton step
+        {"1hr", true, csub(v.z, cscale(s, hd))},              // half a Halley step
+        {"1h", true, csub(v.z, hd)},                          // full Halley step
+        {"1np", false, csub(cscale(s, v.z), nd)},             // limit.z - delta
         {"1nm", false, csub(v.z, newtondelta(r, v.f, f1m))},  // f1.im + limit
         {"1nd", false, csub(v.z, cscale(s, newtondelta(r, v.f, f1m)))},
         {"1nc", false, csub(v.z, newtondelta(r, v.f, f1c))},  // f1 + c

@@ -1,4 +1,6 @@
 // Real operations and their guards.
+#include "complex/realfn.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "complex/realfn.h"
 #include "complextestutil.h"
 
 namespace fylex {
@@ -34,7 +35,7 @@ TEST(Rpow, SpecialExponentsAndZeroBase) {
         bool raises;
     };
     const std::vector<Case> cases = {
-        {5.0, 0.0, 1.0, false},  {0.0, 0.0, 0.0, true},   {0.0, 2.0, 0.0, false},
+        {5.0, 0.0, 1.0, false},  {0.0, 0.0, 0.0, true},    {0.0, 2.0, 0.0, false},
         {-3.0, 2.0, 9.0, false}, {-2.0, 3.0, -8.0, false}, {0.0, 0.5, 0.0, true},
         {4.0, 0.5, 2.0, false},  {2.0, -1.0, 0.5, false},
     };
@@ -64,16 +65,11 @@ TEST(RealFunctions, AgreeWithTheirDefinitions) {
         double x, expected;
     };
     const std::vector<Case> cases = {
-        {"rsec", rsec, 0.4, 1.0 / std::cos(0.4)},
-        {"rcsc", rcsc, 0.4, 1.0 / std::sin(0.4)},
-        {"rtanh", rtanh, 0.4, std::tanh(0.4)},
-        {"rcoth", rcoth, 0.4, 1.0 / std::tanh(0.4)},
-        {"rsech", rsech, 0.4, 1.0 / std::cosh(0.4)},
-        {"rcsch", rcsch, 0.4, 1.0 / std::sinh(0.4)},
-        {"racot", racot, 2.0, std::atan(0.5)},
-        {"rasinh", rasinh, 0.7, std::asinh(0.7)},
-        {"racosh", racosh, 1.7, std::acosh(1.7)},
-        {"ratanh", ratanh, 0.3, std::atanh(0.3)},
+        {"rsec", rsec, 0.4, 1.0 / std::cos(0.4)},       {"rcsc", rcsc, 0.4, 1.0 / std::sin(0.4)},
+        {"rtanh", rtanh, 0.4, std::tanh(0.4)},          {"rcoth", rcoth, 0.4, 1.0 / std::tanh(0.4)},
+        {"rsech", rsech, 0.4, 1.0 / std::cosh(0.4)},    {"rcsch", rcsch, 0.4, 1.0 / std::sinh(0.4)},
+        {"racot", racot, 2.0, std::atan(0.5)},          {"rasinh", rasinh, 0.7, std::asinh(0.7)},
+        {"racosh", racosh, 1.7, std::acosh(1.7)},       {"ratanh", ratanh, 0.3, std::atanh(0.3)},
         {"racoth", racoth, 3.0, std::atanh(1.0 / 3.0)},
     };
     for (const Case& c : cases) {

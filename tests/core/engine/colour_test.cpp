@@ -50,9 +50,9 @@ TEST_F(ColourFixture, SplitPalette) {
     s.fig.splitflag = 1;
     p.partsize = 235 / 2;
     p.splitcount = 2;
-    EXPECT_EQ(colour(40), 137);   // index 40 on an even count: the upper half
-    EXPECT_EQ(colour(275), 20);   // 275 mod 235 = 40 on an odd count: the lower half
-    s.fig.splitflag = 3;           // four ways: index / 4 + (count mod 4) * partsize
+    EXPECT_EQ(colour(40), 137);  // index 40 on an even count: the upper half
+    EXPECT_EQ(colour(275), 20);  // 275 mod 235 = 40 on an odd count: the lower half
+    s.fig.splitflag = 3;         // four ways: index / 4 + (count mod 4) * partsize
     p.partsize = 235 / 4;
     p.splitcount = 4;
     EXPECT_EQ(colour(42), 10 + 2 * 58);

@@ -44,7 +44,8 @@ TEST(SolidGuess, CloseToTheColumnScan) {
     b.fig.solidflag = 1;
     const Image8 guessed = render(b);
     int differ = 0;
-    for (size_t i = 0; i < plain.bytes().size(); ++i) differ += plain.bytes()[i] != guessed.bytes()[i];
+    for (size_t i = 0; i < plain.bytes().size(); ++i)
+        differ += plain.bytes()[i] != guessed.bytes()[i];
     EXPECT_LT(differ, static_cast<int>(plain.bytes().size() / 100));
 }
 

@@ -207,8 +207,12 @@ TEST(FaultHandling, RecomputingOnlyFaultedPixelsGivesTheCheckedPicture) {
     // Checked, those pixels end there; unchecked, z sinks to 0 and never escapes.
     auto picture = [](bool exhandle, bool alwayscheck) {
         Session s = smallsession(48, 36);
-        s.fig.rmin = -1e-150; s.fig.rtl = 1e-150; s.fig.rmax = 1e-150;
-        s.fig.imax = 1e-150; s.fig.itl = 1e-150; s.fig.imin = -1e-150;
+        s.fig.rmin = -1e-150;
+        s.fig.rtl = 1e-150;
+        s.fig.rmax = 1e-150;
+        s.fig.imax = 1e-150;
+        s.fig.itl = 1e-150;
+        s.fig.imin = -1e-150;
         s.fig.julia = 11;
         s.fig.iterations = 50;
         s.exhandle = exhandle;

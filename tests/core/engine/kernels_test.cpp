@@ -180,12 +180,9 @@ INSTANTIATE_TEST_SUITE_P(Isa, Kernels,
                          ::testing::Values(PlotKernel::scalar, PlotKernel::sse2, PlotKernel::avx2),
                          [](const auto& info) {
                              switch (info.param) {
-                                 case PlotKernel::scalar:
-                                     return std::string("scalar");
-                                 case PlotKernel::sse2:
-                                     return std::string("sse2");
-                                 default:
-                                     return std::string("avx2");
+                                 case PlotKernel::scalar: return std::string("scalar");
+                                 case PlotKernel::sse2: return std::string("sse2");
+                                 default: return std::string("avx2");
                              }
                          });
 

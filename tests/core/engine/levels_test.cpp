@@ -222,8 +222,10 @@ TEST(Levels, LevelPicturesRecolourOnlyTheBoundedPixels) {
         for (int y = 0; y < 48; ++y) {
             for (int x = 0; x < 64; ++x) {
                 const int c = want.index(x, y);
-                if (c == 235) inside.insert(got.index(x, y));
-                else ASSERT_EQ(got.index(x, y), c) << x << "," << y;
+                if (c == 235)
+                    inside.insert(got.index(x, y));
+                else
+                    ASSERT_EQ(got.index(x, y), c) << x << "," << y;
             }
         }
         EXPECT_GT(inside.size(), 2u);

@@ -1,9 +1,10 @@
+#include "engine/parallel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "enginetestutil.h"
-#include "engine/parallel.h"
 #include "formulas/steptable.h"
 
 namespace fylex {
@@ -32,7 +33,8 @@ TEST(ParallelPlot, SamePictureOnAnyThreadCount) {
              f.boundflag = 1;
              f.limitflag = 6;
          }},
-        {"two passes", [](Figure& f) {
+        {"two passes",
+         [](Figure& f) {
              f.code1 = 7;
              f.z2 = "p5";
          }},
@@ -49,7 +51,8 @@ TEST(ParallelPlot, SamePictureOnAnyThreadCount) {
              f.solidflag = 1;
              f.symmetry = 2;
          }},
-        {"Newton (one thread)", [](Figure& f) {
+        {"Newton (one thread)",
+         [](Figure& f) {
              f.z = "e9";
              f.newflag = 1;
          }},
@@ -114,40 +117,41 @@ TEST(ParallelPlot, StopAndContinueOnSeveralThreads) {
     // The general loop polls at every pixel and every 100 iterations; the kernels poll
     // between pieces of work, so their stops are placed by the polls of a whole plot.
     for (const PlotKernel kernel : {PlotKernel::general, PlotKernel::automatic})
-    for (int16_t solid : {0, 1})
-    for (const int stop : {0, 1, 2}) {
-        Session whole = smallsession(64, 48);
-        whole.fig.solidflag = solid;
-        whole.threads = 3;
-        whole.kernel = kernel;
-        HeadlessHost probe;
-        plotcommand(whole, true);
-        newplot(whole, probe);
-        const Image8 want = whole.image;
-        const long general[] = {10L, 500L, 2000L};
-        const long kernelstops[] = {2L, probe.polls() / 3, probe.polls() * 2 / 3};
-        const long polls = kernel == PlotKernel::general ? general[stop] : kernelstops[stop];
-        SCOPED_TRACE(polls);
-        SCOPED_TRACE(static_cast<int>(kernel));
-        Session s = smallsession(64, 48);
-        s.fig.solidflag = solid;
-        s.threads = 3;
-        s.kernel = kernel;
-        HeadlessHost host;
-        host.stopafter(polls);
-        plotcommand(s, true);
-        PlotOutcome a = newplot(s, host);
-        ASSERT_FALSE(a.complete);
-        if (solid == 0) {
-            EXPECT_EQ(s.fig.resumecol, a.column - 1);
-        } else {
-            EXPECT_EQ(static_cast<int>(s.fig.resumecol) % 16, 0);
-        }
-        host.clearstop();
-        plotcommand(s, false);
-        EXPECT_TRUE(newplot(s, host).complete);
-        EXPECT_EQ(s.image, want);
-    }
+        for (int16_t solid : {0, 1})
+            for (const int stop : {0, 1, 2}) {
+                Session whole = smallsession(64, 48);
+                whole.fig.solidflag = solid;
+                whole.threads = 3;
+                whole.kernel = kernel;
+                HeadlessHost probe;
+                plotcommand(whole, true);
+                newplot(whole, probe);
+                const Image8 want = whole.image;
+                const long general[] = {10L, 500L, 2000L};
+                const long kernelstops[] = {2L, probe.polls() / 3, probe.polls() * 2 / 3};
+                const long polls =
+                    kernel == PlotKernel::general ? general[stop] : kernelstops[stop];
+                SCOPED_TRACE(polls);
+                SCOPED_TRACE(static_cast<int>(kernel));
+                Session s = smallsession(64, 48);
+                s.fig.solidflag = solid;
+                s.threads = 3;
+                s.kernel = kernel;
+                HeadlessHost host;
+                host.stopafter(polls);
+                plotcommand(s, true);
+                PlotOutcome a = newplot(s, host);
+                ASSERT_FALSE(a.complete);
+                if (solid == 0) {
+                    EXPECT_EQ(s.fig.resumecol, a.column - 1);
+                } else {
+                    EXPECT_EQ(static_cast<int>(s.fig.resumecol) % 16, 0);
+                }
+                host.clearstop();
+                plotcommand(s, false);
+                EXPECT_TRUE(newplot(s, host).complete);
+                EXPECT_EQ(s.image, want);
+            }
 }
 
 TEST(ParallelPlot, OnlySafeFiguresAreSplit) {

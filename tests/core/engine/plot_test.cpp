@@ -59,35 +59,35 @@ TEST(Plot, ContinueAfterStopGivesTheSamePicture) {
     const Image8 want = render(whole);
 
     for (const PlotKernel kernel : {PlotKernel::general, PlotKernel::automatic})
-    for (const int stop : {0, 1, 2}) {
-        HeadlessHost probe;
-        Session t = smallsession(40, 30);
-        t.kernel = kernel;
-        plotcommand(t, true);
-        newplot(t, probe);
-        const long general[] = {1L, 137L, 700L};
-        const long kernelstops[] = {1L, probe.polls() / 3, probe.polls() * 2 / 3};
-        const long polls = kernel == PlotKernel::general ? general[stop] : kernelstops[stop];
-        SCOPED_TRACE(polls);
-        SCOPED_TRACE(static_cast<int>(kernel));
-        Session s = smallsession(40, 30);
-        s.kernel = kernel;
-        HeadlessHost host;
-        host.stopafter(polls);
-        plotcommand(s, true);
-        PlotOutcome a = newplot(s, host);
-        ASSERT_TRUE(a.ran);
-        ASSERT_FALSE(a.complete);
-        EXPECT_EQ(s.fig.continueflag, 1);
-        // The stopped column and the one before it are computed again.
-        EXPECT_EQ(s.fig.resumecol, a.column - 1);
-        host.clearstop();
-        plotcommand(s, false);
-        PlotOutcome b = newplot(s, host);
-        EXPECT_TRUE(b.complete);
-        EXPECT_EQ(s.fig.continueflag, 0);
-        EXPECT_EQ(s.image, want);
-    }
+        for (const int stop : {0, 1, 2}) {
+            HeadlessHost probe;
+            Session t = smallsession(40, 30);
+            t.kernel = kernel;
+            plotcommand(t, true);
+            newplot(t, probe);
+            const long general[] = {1L, 137L, 700L};
+            const long kernelstops[] = {1L, probe.polls() / 3, probe.polls() * 2 / 3};
+            const long polls = kernel == PlotKernel::general ? general[stop] : kernelstops[stop];
+            SCOPED_TRACE(polls);
+            SCOPED_TRACE(static_cast<int>(kernel));
+            Session s = smallsession(40, 30);
+            s.kernel = kernel;
+            HeadlessHost host;
+            host.stopafter(polls);
+            plotcommand(s, true);
+            PlotOutcome a = newplot(s, host);
+            ASSERT_TRUE(a.ran);
+            ASSERT_FALSE(a.complete);
+            EXPECT_EQ(s.fig.continueflag, 1);
+            // The stopped column and the one before it are computed again.
+            EXPECT_EQ(s.fig.resumecol, a.column - 1);
+            host.clearstop();
+            plotcommand(s, false);
+            PlotOutcome b = newplot(s, host);
+            EXPECT_TRUE(b.complete);
+            EXPECT_EQ(s.fig.continueflag, 0);
+            EXPECT_EQ(s.image, want);
+        }
 }
 
 // The engine writes no autosave file itself: it asks its host, with the session as it
@@ -155,8 +155,12 @@ TEST(Plot, Symmetry) {
     // Horizontal: rows 0..5 of 10 are computed and mirrored onto rows 9..4.
     Session s = smallsession(20, 10);
     s.fig.symmetry = 1;
-    s.fig.rmin = -2; s.fig.rtl = 1; s.fig.rmax = 1;
-    s.fig.imax = 1.2; s.fig.itl = 1.2; s.fig.imin = -1.2;
+    s.fig.rmin = -2;
+    s.fig.rtl = 1;
+    s.fig.rmax = 1;
+    s.fig.imax = 1.2;
+    s.fig.itl = 1.2;
+    s.fig.imin = -1.2;
     Image8 img = render(s);
     for (int x = 0; x < 20; ++x) {
         for (int y = 0; y < 10; ++y) EXPECT_EQ(img.byte(x, y), img.byte(x, 9 - y));
@@ -177,9 +181,12 @@ TEST(Plot, Symmetry) {
 
 TEST(Plot, RotationByNinetyDegrees) {
     Figure f;
-    f.rmin = -2; f.imax = 1;   // top left
-    f.rtl = 2;  f.itl = 1;     // top right
-    f.rmax = 2; f.imin = -1;   // bottom right
+    f.rmin = -2;
+    f.imax = 1;  // top left
+    f.rtl = 2;
+    f.itl = 1;  // top right
+    f.rmax = 2;
+    f.imin = -1;  // bottom right
     f.rotation = 90;
     rotateplane(f);
     // The plane turns clockwise about its centre (0, 0).
@@ -192,9 +199,12 @@ TEST(Plot, RotationByNinetyDegrees) {
 
     // A mirrored plane (top right left of top left) turns the other way.
     Figure m;
-    m.rmin = 2; m.imax = 1;
-    m.rtl = -2; m.itl = 1;
-    m.rmax = -2; m.imin = -1;
+    m.rmin = 2;
+    m.imax = 1;
+    m.rtl = -2;
+    m.itl = 1;
+    m.rmax = -2;
+    m.imin = -1;
     m.rotation = 90;
     rotateplane(m);
     EXPECT_EQ(m.rotation, -90);
@@ -274,17 +284,26 @@ TEST(Plot, SphereAndRandomTypesPlotAndATypeFourBackgroundIsRefused) {
         void (*set)(Figure&);
         bool refused;
     } cases[] = {
-        {"random fractal", [](Figure& f) { f.code1 = 5; f.seed = 99; }, false},
-        {"random fractal in 3D", [](Figure& f) {
+        {"random fractal",
+         [](Figure& f) {
+             f.code1 = 5;
+             f.seed = 99;
+         },
+         false},
+        {"random fractal in 3D",
+         [](Figure& f) {
              f.code1 = 5;
              f.seed = 99;
              f.plot3d = 1;
-         }, false},
+         },
+         false},
         {"sphere", [](Figure& f) { f.code1 = 4; }, false},
-        {"sphere over a 3D background", [](Figure& f) {
+        {"sphere over a 3D background",
+         [](Figure& f) {
              f.code1 = 4;
              f.plot3d = 2;
-         }, true},
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

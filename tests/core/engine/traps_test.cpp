@@ -1,9 +1,10 @@
+#include "engine/traps.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "engine/traps.h"
 #include "enginetestutil.h"
 
 namespace fylex {
@@ -55,8 +56,10 @@ TEST_F(TrapFixture, ShapeTrapsEndTheOrbitAndRecordTheirDepth) {
         p.o.mapvalue = -7;
         EXPECT_EQ(trap(3, c.re, c.im), c.ends);
         EXPECT_EQ(p.o.trapped, c.ends);
-        if (c.ends) EXPECT_NEAR(p.o.mapvalue, c.depth, 1e-15);
-        else EXPECT_EQ(p.o.mapvalue, -7);
+        if (c.ends)
+            EXPECT_NEAR(p.o.mapvalue, c.depth, 1e-15);
+        else
+            EXPECT_EQ(p.o.mapvalue, -7);
         EXPECT_EQ(p.o.trapiter, 0);
     }
 }

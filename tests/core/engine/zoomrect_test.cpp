@@ -46,8 +46,8 @@ TEST(ZoomBox, NewCornersFollowTheBoxFractions) {
         EXPECT_DOUBLE_EQ(f.itl, c.itl);
         EXPECT_DOUBLE_EQ(f.rmax, c.rmax);
         EXPECT_DOUBLE_EQ(f.imin, c.imin);
-        EXPECT_EQ(f.rotation, 30);      // the box's turn is kept for the next plot
-        EXPECT_EQ(f.continueflag, 0);   // a new plane starts a new picture
+        EXPECT_EQ(f.rotation, 30);     // the box's turn is kept for the next plot
+        EXPECT_EQ(f.continueflag, 0);  // a new plane starts a new picture
     }
 }
 
@@ -55,7 +55,12 @@ TEST(ZoomBox, RotatedPlaneKeepsItsParallelogram) {
     // A plane turned by 90 degrees: top left (1, 1), top right (1, -1), bottom right
     // (-1, -1). The right half of the picture is its lower half in the plane.
     Figure f = plane();
-    f.rmin = 1; f.imax = 1; f.rtl = 1; f.itl = -1; f.rmax = -1; f.imin = -1;
+    f.rmin = 1;
+    f.imax = 1;
+    f.rtl = 1;
+    f.itl = -1;
+    f.rmax = -1;
+    f.imin = -1;
     ASSERT_EQ(applyzoombox(f, kArea, {410, 20, 810, 620}), ZoomResult::Applied);
     EXPECT_DOUBLE_EQ(f.rmin, 1);
     EXPECT_DOUBLE_EQ(f.imax, 0);
@@ -76,11 +81,11 @@ TEST(ZoomBox, DegenerateAreaChangesNothing) {
 TEST(ZoomBox, CornersBeyondThousandAreRefused) {
     // Each box puts one corner value just outside (-1000, 1000) or exactly on it.
     const ZoomBox boxes[] = {
-        {10 - 200000, 20, 810, 620},       // rmin far left
-        {10, 20 - 200000, 810, 620},       // imax far up
-        {10, 20, 810 + 200000, 620},       // rtl and rmax far right
-        {10, 20, 810, 620 + 200000},       // imin far down
-        {10 - 199600, 20, 810, 620},       // rmin = -1000 exactly: still refused
+        {10 - 200000, 20, 810, 620},  // rmin far left
+        {10, 20 - 200000, 810, 620},  // imax far up
+        {10, 20, 810 + 200000, 620},  // rtl and rmax far right
+        {10, 20, 810, 620 + 200000},  // imin far down
+        {10 - 199600, 20, 810, 620},  // rmin = -1000 exactly: still refused
     };
     for (const ZoomBox& b : boxes) {
         Figure f = plane();
@@ -94,8 +99,14 @@ TEST(ZoomBox, CornersBeyondThousandAreRefused) {
 TEST(ZoomBox, JuliaTowerMovesAndScalesTheTower) {
     Figure f = plane();
     f.julia = 13;
-    f.cr = 0.25; f.ci = -0.5; f.cj = 1; f.ck = 2;
-    f.cx = 0.8; f.cy = -0.4; f.cz = 2; f.cw = 4;
+    f.cr = 0.25;
+    f.ci = -0.5;
+    f.cj = 1;
+    f.ck = 2;
+    f.cx = 0.8;
+    f.cy = -0.4;
+    f.cz = 2;
+    f.cw = 4;
 
     // Upper half: the top row is the same, so the constants stay; the steps halve.
     Figure up = f;

@@ -240,15 +240,9 @@ TEST(RecordLayout, EveryFieldPacksAtItsOffsetAndUnpacksBack) {
         Session back;
         unpackfigure(back, after);
         switch (e.transfer) {
-            case Transfer::Version:
-                EXPECT_EQ(back.fig.version, kCurrentVersion);
-                break;
-            case Transfer::PackOnly:
-                EXPECT_TRUE(samevalue(e, back.fig, Session{}.fig));
-                break;
-            default:
-                EXPECT_TRUE(samevalue(e, back.fig, changed.fig));
-                break;
+            case Transfer::Version: EXPECT_EQ(back.fig.version, kCurrentVersion); break;
+            case Transfer::PackOnly: EXPECT_TRUE(samevalue(e, back.fig, Session{}.fig)); break;
+            default: EXPECT_TRUE(samevalue(e, back.fig, changed.fig)); break;
         }
     }
 }

@@ -29,9 +29,7 @@ std::vector<uint8_t> mutate(std::vector<uint8_t> b, std::mt19937& rng, size_t he
             for (int i = 1 + rng() % 8; i > 0 && !b.empty(); --i)
                 b[pick(b.size())] ^= 1 << (rng() % 8);
             break;
-        case 1:
-            b.resize(pick(b.size() + 1));
-            break;
+        case 1: b.resize(pick(b.size() + 1)); break;
         case 2: {
             const size_t at = pick(b.size() + 1);
             std::vector<uint8_t> junk(1 + rng() % 16);

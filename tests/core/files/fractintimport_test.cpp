@@ -10,12 +10,12 @@
 #include <fstream>
 #include <string>
 
+#include "../fixtures.h"
 #include "engine/typecode.h"
 #include "figure/figureops.h"
 #include "files/fractintcolors.h"
 #include "files/fractinttypes.h"
 #include "files/parfile.h"
-#include "../fixtures.h"
 #include "filetestutil.h"
 #include "platform/headlesshost.h"
 #include "userformula/compiler.h"

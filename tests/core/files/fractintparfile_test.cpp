@@ -314,9 +314,7 @@ TEST(ParFile, SurvivesDamagedFiles) {
                 case 1:
                     if (!b.empty()) b[at] = static_cast<uint8_t>(kSpecial[rng() % sizeof kSpecial]);
                     break;
-                case 2:
-                    b.resize(at);
-                    break;
+                case 2: b.resize(at); break;
                 case 3:
                     b.insert(b.begin() + static_cast<long>(at), 1 + rng() % 3000,
                              static_cast<uint8_t>(kSpecial[rng() % sizeof kSpecial]));

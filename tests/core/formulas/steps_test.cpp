@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "stepfixture.h"
 #include "engine/typecode.h"
 #include "formulas/steptable.h"
+#include "stepfixture.h"
 
 namespace fylex {
 namespace {

@@ -13,7 +13,7 @@ void press(Palettes& p, PaletteKey k, int times = 1, int plot3d = 0) {
 
 TEST(PaletteCycling, OppositeKeysUndoEachOther) {
     const std::pair<PaletteKey, PaletteKey> pairs[] = {
-        {PaletteKey::Right, PaletteKey::Left},   {PaletteKey::Up, PaletteKey::Down},
+        {PaletteKey::Right, PaletteKey::Left},      {PaletteKey::Up, PaletteKey::Down},
         {PaletteKey::PageUp, PaletteKey::PageDown}, {PaletteKey::Insert, PaletteKey::Delete},
         {PaletteKey::Backspace, PaletteKey::Enter},
     };
@@ -55,10 +55,13 @@ TEST(PaletteCycling, RotationDirectionAndRanges) {
     EXPECT_EQ(p.livepalette[0][0], s[1]);
     EXPECT_EQ(p.livepalette[0][234], s[0]);
 
-    struct Range { PaletteKey key; int lo, hi; };
+    struct Range {
+        PaletteKey key;
+        int lo, hi;
+    };
     const Range ranges[] = {
-        {PaletteKey::PageUp, 0, 58}, {PaletteKey::Insert, 59, 235},
-        {PaletteKey::Backspace, 1, 234}, {PaletteKey::Up, 0, 235}, {PaletteKey::Left, 0, 234},
+        {PaletteKey::PageUp, 0, 58}, {PaletteKey::Insert, 59, 235}, {PaletteKey::Backspace, 1, 234},
+        {PaletteKey::Up, 0, 235},    {PaletteKey::Left, 0, 234},
     };
     for (const Range& r : ranges) {
         Palettes q(236);
@@ -66,8 +69,10 @@ TEST(PaletteCycling, RotationDirectionAndRanges) {
         press(q, r.key);
         for (int i = 0; i < 236; ++i) {
             const bool inside = i >= r.lo && i <= r.hi;
-            if (inside) EXPECT_NE(q.livepalette[0][i], before[i]) << i;
-            else EXPECT_EQ(q.livepalette[0][i], before[i]) << i;
+            if (inside)
+                EXPECT_NE(q.livepalette[0][i], before[i]) << i;
+            else
+                EXPECT_EQ(q.livepalette[0][i], before[i]) << i;
         }
         EXPECT_EQ(q.livepalette[0][r.lo], before[r.lo + 1]);
         EXPECT_EQ(q.livepalette[0][r.hi], before[r.lo]);
@@ -143,13 +148,18 @@ TEST(PaletteKeys, ChoosingAPaletteResetsTheOneShownBefore) {
 }
 
 TEST(PaletteKeys, KeyNumbers) {
-    struct Case { PaletteKey key; int number; bool used; int shown; };
+    struct Case {
+        PaletteKey key;
+        int number;
+        bool used;
+        int shown;
+    };
     const Case cases[] = {
-        {PaletteKey::Function, 1, true, 0},  {PaletteKey::Function, 9, true, 8},
-        {PaletteKey::Function, 11, true, 9}, {PaletteKey::Function, 10, false, 0},
+        {PaletteKey::Function, 1, true, 0},   {PaletteKey::Function, 9, true, 8},
+        {PaletteKey::Function, 11, true, 9},  {PaletteKey::Function, 10, false, 0},
         {PaletteKey::Function, 12, false, 0},  // no bitmap palette yet
-        {PaletteKey::Digit, 1, true, 11},    {PaletteKey::Digit, 9, true, 19},
-        {PaletteKey::Digit, 0, true, 20},    {PaletteKey::Digit, 12, false, 0},
+        {PaletteKey::Digit, 1, true, 11},     {PaletteKey::Digit, 9, true, 19},
+        {PaletteKey::Digit, 0, true, 20},     {PaletteKey::Digit, 12, false, 0},
     };
     for (const Case& c : cases) {
         Palettes p(236);

@@ -37,18 +37,10 @@ inline std::string listing(const UserFormulas& uf, const FormulaProgram& prog) {
             continue;
         }
         switch (t) {
-            case kTokEnd:
-                out += ',';
-                break;
-            case kTokOpen:
-                out += '(';
-                break;
-            case kTokClose:
-                out += ')';
-                break;
-            case kTokIf:
-                out += "if";
-                break;
+            case kTokEnd: out += ','; break;
+            case kTokOpen: out += '('; break;
+            case kTokClose: out += ')'; break;
+            case kTokIf: out += "if"; break;
             case kTokF1:
             case kTokF1 + 1:
             case kTokF1 + 2:
@@ -56,42 +48,18 @@ inline std::string listing(const UserFormulas& uf, const FormulaProgram& prog) {
                 word("F", t - kTokF1 + 1);
                 out += '=';
                 break;
-            case kTokCTarget:
-                out += "c#=";
-                break;
-            case kTokETarget:
-                out += "e=";
-                break;
-            case kTokITarget:
-                out += "i=";
-                break;
-            case kTokPixelTarget:
-                out += "pixel=";
-                break;
-            case kTokPiTarget:
-                out += "pi=";
-                break;
-            case kTokXTarget:
-                out += "x#=";
-                break;
-            case kTokYTarget:
-                out += "y#=";
-                break;
-            case kTokZTarget:
-                out += "z=";
-                break;
-            case kTokOperand:
-                word("o", byte());
-                break;
-            case kTokOperator:
-                out += static_cast<char>(byte());
-                break;
-            case kTokStep:
-                word("step", byte());
-                break;
-            case kTokFunction:
-                word("fn", byte());
-                break;
+            case kTokCTarget: out += "c#="; break;
+            case kTokETarget: out += "e="; break;
+            case kTokITarget: out += "i="; break;
+            case kTokPixelTarget: out += "pixel="; break;
+            case kTokPiTarget: out += "pi="; break;
+            case kTokXTarget: out += "x#="; break;
+            case kTokYTarget: out += "y#="; break;
+            case kTokZTarget: out += "z="; break;
+            case kTokOperand: word("o", byte()); break;
+            case kTokOperator: out += static_cast<char>(byte()); break;
+            case kTokStep: word("step", byte()); break;
+            case kTokFunction: word("fn", byte()); break;
             case kTokMod:
                 byte();
                 out += "mod";
@@ -108,12 +76,8 @@ inline std::string listing(const UserFormulas& uf, const FormulaProgram& prog) {
                 byte();
                 out += "imag";
                 break;
-            case kTokCc:
-                out += "cc#";
-                break;
-            default:
-                word("?", t);
-                break;
+            case kTokCc: out += "cc#"; break;
+            default: word("?", t); break;
         }
     }
     return out;

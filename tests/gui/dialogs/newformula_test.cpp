@@ -13,8 +13,8 @@
 
 #include "dialogs/examplepreview.h"
 #include "dialogs/newformuladialog.h"
-#include "files/bitmapfile.h"
 #include "dialogtest.h"
+#include "files/bitmapfile.h"
 #include "formulas/steptable.h"
 
 namespace fylex {

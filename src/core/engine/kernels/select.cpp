@@ -6,32 +6,15 @@ namespace fylex::kernels {
 
 bool kernelstep(int type, Step& out) {
     switch (type) {
-        case 1:
-            out = Step::p0;
-            return true;
-        case 2:
-            out = Step::p1;
-            return true;
-        case 4:
-            out = Step::p3;
-            return true;
-        case 6:
-            out = Step::p5;
-            return true;
-        case 9:
-            out = Step::p8;
-            return true;
-        case 52:
-            out = Step::a0;
-            return true;
-        case 86:
-            out = Step::d4;
-            return true;
-        case 87:
-            out = Step::d5;
-            return true;
-        default:
-            return false;
+        case 1: out = Step::p0; return true;
+        case 2: out = Step::p1; return true;
+        case 4: out = Step::p3; return true;
+        case 6: out = Step::p5; return true;
+        case 9: out = Step::p8; return true;
+        case 52: out = Step::a0; return true;
+        case 86: out = Step::d4; return true;
+        case 87: out = Step::d5; return true;
+        default: return false;
     }
 }
 
@@ -56,12 +39,9 @@ Isa bestisa() {
 KernelFn kernelfor(Isa isa, Step step) {
     if (!vectorstep(step)) return runscalar;
     switch (isa) {
-        case Isa::avx2:
-            return cpuhasavx2() ? runavx2 : runsse2;
-        case Isa::sse2:
-            return runsse2;
-        default:
-            return runscalar;
+        case Isa::avx2: return cpuhasavx2() ? runavx2 : runsse2;
+        case Isa::sse2: return runsse2;
+        default: return runscalar;
     }
 }
 

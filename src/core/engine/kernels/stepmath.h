@@ -121,29 +121,14 @@ void withstep(Step s, F&& f) {
         }
     }
     switch (s) {
-        case Step::p0:
-            f.template operator()<P0>();
-            return;
-        case Step::p1:
-            f.template operator()<P1>();
-            return;
-        case Step::p3:
-            f.template operator()<P3>();
-            return;
-        case Step::p5:
-            f.template operator()<P5>();
-            return;
-        case Step::p8:
-            return;
-        case Step::a0:
-            f.template operator()<A0>();
-            return;
-        case Step::d4:
-            f.template operator()<D4>();
-            return;
-        case Step::d5:
-            f.template operator()<D5>();
-            return;
+        case Step::p0: f.template operator()<P0>(); return;
+        case Step::p1: f.template operator()<P1>(); return;
+        case Step::p3: f.template operator()<P3>(); return;
+        case Step::p5: f.template operator()<P5>(); return;
+        case Step::p8: return;
+        case Step::a0: f.template operator()<A0>(); return;
+        case Step::d4: f.template operator()<D4>(); return;
+        case Step::d5: f.template operator()<D5>(); return;
     }
 }
 
