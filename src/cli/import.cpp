@@ -54,6 +54,9 @@ std::string lowered(std::string text) {
 // entries without a single key of a parameter entry ("type=" or "reset").
 bool isformulafile(const std::string& path) {
     if (lowered(std::filesystem::path(path).extension().string()) == ".frm") return true;
+    // Only a regular file is looked into: opening a pipe would wait for a writer.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;  // the reader says why
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;  // the reader says what is wrong with it
     std::string bytes;

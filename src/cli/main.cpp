@@ -15,16 +15,20 @@ namespace {
 // The signal that asked the plot to stop; 0 while none has.
 volatile std::sig_atomic_t caughtsignal = 0;
 
-extern "C" void onsignal(int sig) {
-    caughtsignal = sig;
-    // A second Ctrl+C ends the program at once.
-    std::signal(sig, SIG_DFL);
-}
+extern "C" void onsignal(int sig) { caughtsignal = sig; }
 
 // Stops the plot on `sig`, unless the signal is ignored (as for a program started in the
-// background by a shell), which it stays.
+// background by a shell), which it stays. The handler is reset when it runs, so a second
+// Ctrl+C ends the program at once; no SA_RESTART, so a call blocked in the kernel (an open
+// or a read) returns instead of waiting on.
 void catchsignal(int sig) {
-    if (std::signal(sig, onsignal) == SIG_IGN) std::signal(sig, SIG_IGN);
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+    struct sigaction act {};
+    act.sa_handler = onsignal;
+    sigemptyset(&act.sa_mask);
+    act.sa_flags = SA_RESETHAND;
+    sigaction(sig, &act, nullptr);
 }
 
 }  // namespace

@@ -275,8 +275,9 @@ TEST(Newcomer, DialogCaptionsFitTheirWindows) {
             seen = true;
             EXPECT_EQ(d.windowTitle(), c.caption);
             EXPECT_GE(d.width(), FylexDialog::captionwidth(d.windowTitle()));
-            if (auto* o = qobject_cast<OptionDialog*>(&d))
+            if (auto* o = qobject_cast<OptionDialog*>(&d)) {
                 EXPECT_EQ(o->okaybutton()->text(), "Okay");
+            }
         }});
         t.w.runcommand(c.id);
         EXPECT_TRUE(seen);

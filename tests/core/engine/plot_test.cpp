@@ -110,6 +110,9 @@ TEST(Plot, AutosaveIsAskedOfTheHost) {
         Session s = smallsession(40, 30);
         s.fig.autosaveflag = on;
         s.threads = 1;
+        // The general loop polls at every pixel; a kernel polls between batches, and
+        // this small plot is a single batch.
+        s.kernel = PlotKernel::general;
         TickingHost host;
         plotcommand(s, true);
         ASSERT_TRUE(newplot(s, host).complete);
