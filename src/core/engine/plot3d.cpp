@@ -114,7 +114,6 @@ double levelconstant(int iterations) {
 }
 
 double height3d(Figure& f, int N, double m) {
-    constexpr double kTiny = 2.2250738585072014e-308;
     if (N >= f.iterations) N = f.iterations - 1;
     if (N < 0) N = 0;
     if (f.cutoff < 1.0) f.cutoff = 2.0;  // the figure keeps the new slope

@@ -63,6 +63,9 @@ class ListLimit : public QValidator {
 
 }  // namespace
 
+// The formats are the dialogs' own fixed texts ("%.10g" and the like), chosen per field.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 std::string cformat(const char* format, double value) {
     const int n = std::snprintf(nullptr, 0, format, value);
     if (n <= 0) return {};
@@ -70,6 +73,7 @@ std::string cformat(const char* format, double value) {
     std::snprintf(buf.data(), buf.size(), format, value);
     return std::string(buf.data(), static_cast<size_t>(n));
 }
+#pragma GCC diagnostic pop
 
 std::string cformat(int value) { return std::to_string(value); }
 

@@ -178,8 +178,8 @@ TEST_P(Kernels, SameBytesWithEveryColouring) {
 
 INSTANTIATE_TEST_SUITE_P(Isa, Kernels,
                          ::testing::Values(PlotKernel::scalar, PlotKernel::sse2, PlotKernel::avx2),
-                         [](const auto& info) {
-                             switch (info.param) {
+                         [](const auto& instance) {
+                             switch (instance.param) {
                                  case PlotKernel::scalar: return std::string("scalar");
                                  case PlotKernel::sse2: return std::string("sse2");
                                  default: return std::string("avx2");

@@ -234,7 +234,7 @@ TEST_F(NewtonSteps, S9AndT0Exponents) {
 
 // Orbits that converge store the roots of the step's function in the attractor table.
 TEST_F(NewtonSteps, StoredRoots) {
-    const double s = std::sqrt(1.5);
+    const double root15 = std::sqrt(1.5);
     struct Case {
         const char* code;
         cd c, start;
@@ -256,10 +256,10 @@ TEST_F(NewtonSteps, StoredRoots) {
          {0, 0},
          {0.5, 0.1},
          4,
-         {{std::sqrt(1.5 + s), 0},
-          {std::sqrt(1.5 - s), 0},
-          {-std::sqrt(1.5 + s), 0},
-          {-std::sqrt(1.5 - s), 0}}},
+         {{std::sqrt(1.5 + root15), 0},
+          {std::sqrt(1.5 - root15), 0},
+          {-std::sqrt(1.5 + root15), 0},
+          {-std::sqrt(1.5 - root15), 0}}},
     };
     f.newflag = 1;
     f.julia = 10;
@@ -400,9 +400,9 @@ TEST_F(NewtonSteps, RealNewton) {
     // From elsewhere it solves x^3 + y^2 = cr, y^3 - x^2 = -ci.
     f.z3 = "0n";
     configure();
-    const Complex s = orbit("d7", {0.9, 0.7}, c, 40);
-    EXPECT_NEAR(s.re * s.re * s.re + s.im * s.im - c.re, 0, 1e-12);
-    EXPECT_NEAR(s.im * s.im * s.im - s.re * s.re + c.im, 0, 1e-12);
+    const Complex w = orbit("d7", {0.9, 0.7}, c, 40);
+    EXPECT_NEAR(w.re * w.re * w.re + w.im * w.im - c.re, 0, 1e-12);
+    EXPECT_NEAR(w.im * w.im * w.im - w.re * w.re + c.im, 0, 1e-12);
     // d8 with x^3, y^2, y^3, x^2 is d7.
     f.fn1 = 12;
     f.fn2 = 11;

@@ -62,7 +62,7 @@ const FormulaCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormulaRows, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(FormulaRows, LongFormulaKeepsEveryCharacter) {
     // Dropping only the blanks at the breaks, the rows hold the whole text in order.

@@ -376,7 +376,7 @@ const RowCase kRowCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListingRow, ::testing::ValuesIn(kRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // Rows that appear only under their condition.
 TEST(Listing, ConditionalRowsAbsentByDefault) {

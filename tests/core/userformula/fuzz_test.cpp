@@ -209,15 +209,15 @@ TEST_F(Fuzz, ArbitraryTextsCompileAndRun) {
         for (int k = 0; k < texts; ++k) {
             const std::string text = randomtext(rng, round % 10 == 0 ? 1100 : 120);
             SCOPED_TRACE(::testing::PrintToString(text));
-            FormulaProgram prog;
+            FormulaProgram compiled;
             const bool sec = coin(rng) == 0;
-            const CompileResult r = formulacompile(p.uf, text, sec, fns(), prog);
+            const CompileResult r = formulacompile(p.uf, text, sec, fns(), compiled);
             if (!r.ok || r.reference != 0) {
-                EXPECT_FALSE(prog.compiled);
+                EXPECT_FALSE(compiled.compiled);
                 continue;
             }
-            checkprogram(p.uf, prog, text);
-            progs.push_back(std::move(prog));
+            checkprogram(p.uf, compiled, text);
+            progs.push_back(std::move(compiled));
             secondary.push_back(sec);
         }
         // A pixel of a few iterations.

@@ -189,10 +189,10 @@ TEST_F(Interpreter, NestingLimits) {
         HeadlessHost quiet;
         Plotter q(s, quiet);
         resetformulas(q.uf);
-        FormulaProgram prog;
-        ASSERT_TRUE(formulacompile(q.uf, c.text, false, fns(), prog).ok);
+        FormulaProgram compiled;
+        ASSERT_TRUE(formulacompile(q.uf, c.text, false, fns(), compiled).ok);
         startpixel(q.uf);
-        const int r = formularun(q, q.uf, prog);
+        const int r = formularun(q, q.uf, compiled);
         if (c.caption == nullptr) {
             EXPECT_EQ(r, 1);
             EXPECT_FALSE(q.stopflag);
@@ -205,7 +205,7 @@ TEST_F(Interpreter, NestingLimits) {
         EXPECT_EQ(quiet.messages()[0].caption, c.caption);
         EXPECT_EQ(quiet.messages()[0].text, c.message);
         // A plot that is already stopping shows no second box.
-        EXPECT_EQ(formularun(q, q.uf, prog), 0);
+        EXPECT_EQ(formularun(q, q.uf, compiled), 0);
         EXPECT_EQ(quiet.messages().size(), 1u);
     }
 }
