@@ -74,3 +74,4 @@ scaling "4. column scan, N=100" "BM_ColumnScanBest1/100/real_time" "BM_ColumnSca
 scaling "4. column scan, N=1000" "BM_ColumnScanBest1/1000/real_time" "BM_ColumnScanBest2/1000/real_time"
 scaling "4. solid guessing, N=100" "BM_SolidGuessBest1/100/real_time" "BM_SolidGuessBest2/100/real_time"
 scaling "4. solid guessing, N=1000" "BM_SolidGuessBest1/1000/real_time" "BM_SolidGuessBest2/1000/real_time"
+scaling "4. tesseral, N=1000" "BM_TesseralBest1/1000/real_time" "BM_TesseralBest2/1000/real_time"

@@ -11,31 +11,6 @@
 namespace fylex {
 namespace {
 
-// The plotters that do the work: the plot's own on one thread, one per worker otherwise.
-struct Crew {
-    Plotter& p;
-    int threads;
-    std::vector<Worker> workers;
-    std::vector<PixelBatch> batches;
-
-    Crew(Plotter& plot, int n) : p(plot), threads(std::max(1, n)), batches(threads) {
-        if (threads > 1) workers = makeworkers(p, threads);
-    }
-    Plotter& plotter(int id) { return threads > 1 ? *workers[id].plotter : p; }
-    bool stopped() const {
-        if (p.stopflag) return true;
-        for (const Worker& w : workers)
-            if (w.plotter->stopflag) return true;
-        return false;
-    }
-};
-
-// A stop request seen by a worker between two pieces.
-bool stopnow(Plotter& wp) {
-    if (wp.host.stoprequested()) wp.stopflag = true;
-    return wp.stopflag;
-}
-
 void showall(Plotter& p) { p.host.showcolumns(p.bits, 0, p.bits.width(), 0, p.bits.height()); }
 
 }  // namespace

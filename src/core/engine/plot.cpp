@@ -15,6 +15,8 @@
 #include "engine/randomfractal.h"
 #include "engine/resumepoint.h"
 #include "engine/sphere.h"
+#include "engine/wavetesseral.h"
+#include "figure/codes.h"
 #include "formulas/steptable.h"
 #include "userformula/compiler.h"
 
@@ -355,9 +357,12 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     const FastPlan fast = planfast(p);
     const int threads = plotthreads(s);
     ScanEnd end;
-    if (f.solidflag == 2 && f.plot3d == 0 && plain)
-        end = tesseralscan(p);
-    else if (guessing && fast.on && !p.symon)
+    if (f.solidflag == scanmode::Tesseral && f.plot3d == plot3dmode::Flat && plain) {
+        // A fresh plot takes a generation of rectangles at a time, on the kernels and on
+        // every core; Continue Draw replays the recursion up to where it stopped.
+        const bool waves = !p.continued && (fast.on || (threads > 1 && parallelsafe(p)));
+        end = waves ? wavetesseral(p, fast, threads) : tesseralscan(p);
+    } else if (guessing && fast.on && !p.symon)
         end = fastsolidguess(p, fast, threads);
     else if (guessing) {
         end = threads > 1 && parallelsafe(p) ? parallelsolidguess(p, threads) : solidguess(p);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/fastpixels.h"
 #include "engine/plotter.h"
 
 namespace fylex {
@@ -49,6 +50,32 @@ void runall(int threads, Work work) {
     for (int id = 1; id < threads; ++id) pool.emplace_back(work, id);
     work(0);
     for (std::thread& t : pool) t.join();
+}
+
+// The plotters that do the work of a plot handed out in pieces: the plot's own on one
+// thread, one prepared worker per thread otherwise, and a batch of pixels for each.
+struct Crew {
+    Plotter& p;
+    int threads;
+    std::vector<Worker> workers;
+    std::vector<PixelBatch> batches;
+
+    Crew(Plotter& plot, int n) : p(plot), threads(n < 1 ? 1 : n), batches(threads) {
+        if (threads > 1) workers = makeworkers(p, threads);
+    }
+    Plotter& plotter(int id) { return threads > 1 ? *workers[id].plotter : p; }
+    bool stopped() const {
+        if (p.stopflag) return true;
+        for (const Worker& w : workers)
+            if (w.plotter->stopflag) return true;
+        return false;
+    }
+};
+
+// A stop request seen by a worker between two pieces.
+inline bool stopnow(Plotter& wp) {
+    if (wp.host.stoprequested()) wp.stopflag = true;
+    return wp.stopflag;
 }
 
 // Copies image column x (all rows) from one image into another of the same size.

@@ -112,14 +112,17 @@ TEST(Tesseral, OutlineColour) {
     EXPECT_EQ(s.image.index(5, 5), 235);  // the fill
 }
 
+// The general loop, polled at every pixel, walks the recursion depth first.
 TEST(Tesseral, ContinueReplaysToTheRememberedRectangle) {
     Session whole = smallsession(64, 48);
     whole.fig.solidflag = 2;
+    whole.kernel = PlotKernel::general;
     const Image8 want = render(whole);
     for (long polls : {50L, 400L, 1500L}) {
         SCOPED_TRACE(polls);
         Session s = smallsession(64, 48);
         s.fig.solidflag = 2;
+        s.kernel = PlotKernel::general;
         HeadlessHost host;
         host.stopafter(polls);
         plotcommand(s, true);
@@ -128,6 +131,43 @@ TEST(Tesseral, ContinueReplaysToTheRememberedRectangle) {
         plotcommand(s, false);
         EXPECT_TRUE(newplot(s, host).complete);
         EXPECT_EQ(s.image, want);
+    }
+}
+
+// A fresh tesseral plot on the kernels takes a generation of rectangles at a time; a stop
+// remembers the first rectangle not finished, in the order of the recursion, and Continue
+// Draw replays the recursion up to it. The plot that runs to the end remembers the last
+// rectangle of the recursion, as the general loop does.
+TEST(Tesseral, WavesStopWhereTheRecursionGoesOn) {
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        Session whole = smallsession(64, 48);
+        whole.fig.solidflag = 2;
+        whole.kernel = PlotKernel::general;
+        const Image8 want = render(whole);
+        Session waves = smallsession(64, 48);
+        waves.fig.solidflag = 2;
+        waves.threads = threads;
+        HeadlessHost probe;
+        plotcommand(waves, true);
+        ASSERT_TRUE(newplot(waves, probe).complete);
+        EXPECT_EQ(waves.image, want);
+        EXPECT_EQ(waves.fig, whole.fig);
+        ASSERT_GT(probe.polls(), 8);
+        for (long polls : {1L, probe.polls() / 4, probe.polls() / 2, probe.polls() * 3 / 4}) {
+            SCOPED_TRACE(polls);
+            Session s = smallsession(64, 48);
+            s.fig.solidflag = 2;
+            s.threads = threads;
+            HeadlessHost host;
+            host.stopafter(polls);
+            plotcommand(s, true);
+            ASSERT_FALSE(newplot(s, host).complete);
+            host.clearstop();
+            plotcommand(s, false);
+            EXPECT_TRUE(newplot(s, host).complete);
+            EXPECT_EQ(s.image, want);
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // The iteration kernels write the same bytes as the general loop: every step type with a
 // kernel, Mandelbrot and Julia, planes where orbits escape, stay for the full count,
-// underflow and overflow (fault handling on and off), on one thread and several, for each
-// kernel forced in turn (the AVX2 one only where the CPU has it).
+// underflow and overflow (fault handling on and off), the column scan, solid guessing and
+// the tesseral scan, on one thread and several, for each kernel forced in turn (the AVX2
+// one only where the CPU has it).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/fastpixels.h"
 #include "engine/kernels/kernel.h"
 #include "enginetestutil.h"
+#include "figure/codes.h"
 #include "formulas/steptable.h"
 
 namespace fylex {
@@ -43,6 +45,16 @@ const Plane kPlanes[] = {
 
 const char* const kTypes[] = {"p0", "p1", "p3", "p5", "p8", "a0", "d4", "d5"};
 
+const int16_t kScans[] = {scanmode::Columns, scanmode::SolidGuessing, scanmode::Tesseral};
+
+const char* scanname(int16_t scan) {
+    switch (scan) {
+        case scanmode::SolidGuessing: return "solid guessing";
+        case scanmode::Tesseral: return "tesseral";
+        default: return "column scan";
+    }
+}
+
 class Kernels : public ::testing::TestWithParam<PlotKernel> {
   protected:
     void SetUp() override {
@@ -56,12 +68,14 @@ TEST_P(Kernels, SameBytesAsTheGeneralLoop) {
         for (const int16_t julia : {10, 11})
             for (const Plane& plane : kPlanes)
                 for (const bool exhandle : {true, false})
-                    for (const int16_t solid : {0, 1}) {
+                    for (const int16_t solid : kScans) {
                         SCOPED_TRACE(std::string(type) +
                                      (julia == 11 ? " Julia " : " Mandelbrot ") + plane.name +
-                                     (exhandle ? " faults handled" : " faults ignored") +
-                                     (solid ? " solid guessing" : " column scan"));
-                        Session s = smallsession(solid ? 48 : 37, solid ? 36 : 29);
+                                     (exhandle ? " faults handled" : " faults ignored") + " " +
+                                     scanname(solid));
+                        // Solid guessing rounds the plot to whole blocks.
+                        Session s = solid == scanmode::SolidGuessing ? smallsession(48, 36)
+                                                                     : smallsession(37, 29);
                         Figure& f = s.fig;
                         f.z = type;
                         f.julia = julia;
@@ -144,6 +158,7 @@ TEST_P(Kernels, SameBytesWithEveryColouring) {
         {"vertical symmetry", [](Figure& f) { f.symmetry = 2; }},
         {"Z limit 2", [](Figure& f) { f.zlimit = 2; }},
         {"use fun #1 without overflow", [](Figure& f) { f.code1 = 6; }},
+        {"outline colour (tesseral)", [](Figure& f) { f.outline = 7; }},
         {"Limit not whole (p8)",
          [](Figure& f) {
              f.z = "p8";
@@ -151,8 +166,8 @@ TEST_P(Kernels, SameBytesWithEveryColouring) {
          }},
     };
     for (const Case& c : cases)
-        for (const int16_t solid : {0, 1}) {
-            SCOPED_TRACE(std::string(c.name) + (solid ? ", solid guessing" : ", column scan"));
+        for (const int16_t solid : kScans) {
+            SCOPED_TRACE(std::string(c.name) + ", " + scanname(solid));
             Session s = smallsession(64, 48);
             s.fig.iterations = 90;
             s.fig.solidflag = solid;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "enginetestutil.h"
+#include "figure/codes.h"
 #include "formulas/steptable.h"
 
 namespace fylex {
@@ -50,6 +51,19 @@ TEST(ParallelPlot, SamePictureOnAnyThreadCount) {
          [](Figure& f) {
              f.solidflag = 1;
              f.symmetry = 2;
+         }},
+        {"tesseral", [](Figure& f) { f.solidflag = scanmode::Tesseral; }},
+        {"tesseral with an outline, general loop",
+         [](Figure& f) {
+             f.solidflag = scanmode::Tesseral;
+             f.outline = 3;
+             f.limitflag = 6;
+         }},
+        {"tesseral, two passes",
+         [](Figure& f) {
+             f.solidflag = scanmode::Tesseral;
+             f.code1 = 7;
+             f.z2 = "p5";
          }},
         {"Newton (one thread)",
          [](Figure& f) {
@@ -117,7 +131,7 @@ TEST(ParallelPlot, StopAndContinueOnSeveralThreads) {
     // The general loop polls at every pixel and every 100 iterations; the kernels poll
     // between pieces of work, so their stops are placed by the polls of a whole plot.
     for (const PlotKernel kernel : {PlotKernel::general, PlotKernel::automatic})
-        for (int16_t solid : {0, 1})
+        for (const int16_t solid : {scanmode::Columns, scanmode::SolidGuessing, scanmode::Tesseral})
             for (const int stop : {0, 1, 2}) {
                 Session whole = smallsession(64, 48);
                 whole.fig.solidflag = solid;
@@ -129,8 +143,11 @@ TEST(ParallelPlot, StopAndContinueOnSeveralThreads) {
                 const Image8 want = whole.image;
                 const long general[] = {10L, 500L, 2000L};
                 const long kernelstops[] = {2L, probe.polls() / 3, probe.polls() * 2 / 3};
-                const long polls =
-                    kernel == PlotKernel::general ? general[stop] : kernelstops[stop];
+                // The tesseral scan fills much of the plot: its stops too are placed by
+                // the polls of a whole plot.
+                const long polls = kernel == PlotKernel::general && solid != scanmode::Tesseral
+                                       ? general[stop]
+                                       : kernelstops[stop];
                 SCOPED_TRACE(polls);
                 SCOPED_TRACE(static_cast<int>(kernel));
                 Session s = smallsession(64, 48);
@@ -142,7 +159,7 @@ TEST(ParallelPlot, StopAndContinueOnSeveralThreads) {
                 plotcommand(s, true);
                 PlotOutcome a = newplot(s, host);
                 ASSERT_FALSE(a.complete);
-                if (solid == 0) {
+                if (solid != scanmode::SolidGuessing) {
                     EXPECT_EQ(s.fig.resumecol, a.column - 1);
                 } else {
                     EXPECT_EQ(static_cast<int>(s.fig.resumecol) % 16, 0);
