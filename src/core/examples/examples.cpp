@@ -10,6 +10,7 @@
 #include "figure/figureops.h"
 #include "files/bitmapfile.h"
 #include "formulas/steptable.h"
+#include "userformula/compiler.h"
 
 namespace fylex {
 
@@ -18,14 +19,12 @@ namespace {
 // Entry n - 1 belongs to type n; entry 51 and f0..f9 (92..101) stay empty.
 std::array<ExamplePreset, kExampleCount> maketable() {
     std::array<ExamplePreset, kExampleCount> t{};
-    const auto add = [&t](const char* code, PresetFn fn, int palette) {
+    const auto add = [&t](const char* code, int palette, PresetFn fn) {
         t[static_cast<size_t>(typenumber(code[0], code[1]) - 1)] = {fn, palette};
     };
-    addpresetspr(add);
-    addpresetses(add);
-    addpresetsta(add);
-    addpresetsbc(add);
-    addpresetsd(add);
+    addpresetspre(add);
+    addpresetssta(add);
+    addpresetsbcd(add);
     return t;
 }
 
@@ -67,8 +66,22 @@ std::string thumbnailname(int n) {
 
 int exampletype(const std::string& text) { return builtintype(text); }
 
-int exampletypeof(const std::string& code1text, const std::string& fun1, const std::string& fun2) {
-    return exampletype(leadingnumber(code1text) == 1 ? fun2 : fun1);
+ExampleChoice examplechoice(const Session& s, const std::string& code1text, const std::string& fun1,
+                            const std::string& fun2) {
+    const std::string& text = leadingnumber(code1text) == 1 ? fun2 : fun1;
+    // Compiled as New Plot compiles fun #1, only to learn the type it names; the program
+    // it may make is thrown away.
+    UserFormulas uf;
+    resetformulas(uf);
+    FormulaProgram program;
+    const Figure& f = s.fig;
+    const CompileResult r = formulacompile(uf, text, false, {f.fn1, f.fn2, f.fn3, f.fn4}, program);
+    ExampleChoice choice;
+    choice.type = r.ok ? r.reference : 0;
+    choice.compiles = r.ok;
+    choice.caption = r.error.caption;
+    choice.text = r.error.text;
+    return choice;
 }
 
 void startexample(Session& s, int n) {

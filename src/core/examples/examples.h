@@ -53,31 +53,49 @@ int exampletype(const std::string& text);
 
 // What "Use Example" did.
 enum class UseExample {
-    NoType,       // the text names no type: nothing changed
-    NoThumbnail,  // the preset (possibly empty) ran; there was no thumbnail to show
-    Shown,        // the preset ran and the thumbnail is shown in palette 10
+    NoType,        // the text names no type: nothing changed
+    FormulaError,  // the text is a formula that does not compile: reported, nothing changed
+    NoThumbnail,   // the preset (possibly empty) ran; there was no thumbnail to show
+    Shown,         // the preset ran and the thumbnail is shown in palette 10
+};
+
+// The text that decides which example "Use Example" runs, as the formula compiler reads
+// it: the type it names, or, for a text that names none, whether it compiles as a
+// formula and the message box of the compiler when it does not.
+struct ExampleChoice {
+    int type = 0;  // 1..101, or 0 when the text names no type
+    bool compiles = true;
+    std::string caption;  // the compiler's message when it does not compile
+    std::string text;
 };
 
 // "Use Example" of the New Formula dialog. `code1text` is the Type field: with a
 // leading number of 1 the fun #2 text decides the type, otherwise the fun #1 text.
 // `thumbnail` fetches the bitmap file bytes of a resource name (empty when there is
-// none). With a named type: runs its preset, makes the plot the thumbnail's size
-// (96 x 72) with sliceflag on, packs the figure into its slot; then, when the thumbnail
-// exists, makes its colours palette 10 (shown and kept in the stored block, so that a
-// later save keeps them) and draws it centred in an image cleared to index 0.
-template <class Loader>
+// none); `report(text, caption)` shows a message box, as New Plot shows a formula that
+// does not compile. With a named type: runs its preset, makes the plot the thumbnail's
+// size (96 x 72) with sliceflag on, packs the figure into its slot; then, when the
+// thumbnail exists, makes its colours palette 10 (shown and kept in the stored block, so
+// that a later save keeps them) and draws it centred in an image cleared to index 0.
+template <class Loader, class Report>
 UseExample useexample(Session& s, const std::string& code1text, const std::string& fun1,
-                      const std::string& fun2, Loader&& thumbnail);
+                      const std::string& fun2, Loader&& thumbnail, Report&& report);
 
 // The non-template parts of useexample.
-int exampletypeof(const std::string& code1text, const std::string& fun1, const std::string& fun2);
+ExampleChoice examplechoice(const Session& s, const std::string& code1text, const std::string& fun1,
+                            const std::string& fun2);
 void startexample(Session& s, int n);
 UseExample showthumbnail(Session& s, std::span<const uint8_t> bitmapfile);
 
-template <class Loader>
+template <class Loader, class Report>
 UseExample useexample(Session& s, const std::string& code1text, const std::string& fun1,
-                      const std::string& fun2, Loader&& thumbnail) {
-    const int n = exampletypeof(code1text, fun1, fun2);
+                      const std::string& fun2, Loader&& thumbnail, Report&& report) {
+    const ExampleChoice choice = examplechoice(s, code1text, fun1, fun2);
+    if (!choice.compiles) {
+        report(choice.text, choice.caption);
+        return UseExample::FormulaError;
+    }
+    const int n = choice.type;
     if (n == 0) return UseExample::NoType;
     startexample(s, n);
     const std::string name = thumbnailname(n);

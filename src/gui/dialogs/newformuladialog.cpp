@@ -404,9 +404,13 @@ QString NewFormulaDialog::preview() const { return previewlabel_->text(); }
 QImage NewFormulaDialog::previewimage() const { return previewimage_->pixmap().toImage(); }
 
 void NewFormulaDialog::useexample() {
-    // The other fields of the dialog are not stored, whatever happens.
+    // The other fields of the dialog are not stored, whatever happens. A formula that does
+    // not compile gets the box New Plot would show for it.
     fylex::useexample(s_, tofigure(type_->currentText()), tofigure(fun1_->currentText()),
-                      tofigure(fun2_->currentText()), examplethumbnailfile);
+                      tofigure(fun2_->currentText()), examplethumbnailfile,
+                      [this](const std::string& text, const std::string& caption) {
+                          ask(text, caption, MsgButtons::Ok, MsgIcon::Information);
+                      });
     done(1);
 }
 

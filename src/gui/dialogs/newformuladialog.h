@@ -111,7 +111,8 @@ class NewFormulaDialog : public FylexDialog {
     // Back to the values the figure had when the dialog opened.
     void reset();
     // Replaces the figure by the example of the type that fun #1 (with Type 1, fun #2)
-    // names and shows its thumbnail in the middle of the image; closes the dialog with 1.
+    // names and shows its thumbnail in the middle of the image; a text that names no type
+    // and does not compile is reported instead. Closes the dialog with 1.
     void useexample();
 
   private:

@@ -118,6 +118,18 @@ TEST(ExampleTable, EveryPresetKeepsTheRules) {
             EXPECT_TRUE(v == kUnsetInt || v == 1) << name;
             if (v == 1) ++flags[name];
         }
+        // Loading a figure drops Boundary Scan when Newton or Renormalize is on: a preset
+        // with both would not keep its scan through a save.
+        if (f.boundflag == 1) {
+            EXPECT_TRUE(f.newflag == kUnsetInt || f.newflag == 0) << "boundary scan and Newton";
+            EXPECT_TRUE(f.qflag == kUnsetInt || f.qflag == 0) << "boundary scan and Renormalize";
+        }
+        // The relaxed Newton steps ("r" and "d" after the method) move z by S times the
+        // step: with S unset (0) no orbit would ever move.
+        if (f.z3 != kUnsetText && f.z3.size() > 2 && (f.z3[2] == 'r' || f.z3[2] == 'd')) {
+            EXPECT_NE(f.limit, kUnsetReal) << f.z3;
+            EXPECT_NE(f.limit, 0.0) << f.z3;
+        }
         // Reals are written with at most six decimals.
         for (double v : {f.cr,    f.ci,       f.rmin, f.imax, f.rtl,    f.itl,    f.rmax,   f.imin,
                          f.limit, f.arglimit, f.cx,   f.cy,   f.cz,     f.cw,     f.hj,     f.hk,

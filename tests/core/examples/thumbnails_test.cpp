@@ -51,6 +51,14 @@ TEST(ExampleThumbnails, EachIsAFreshPlotOfItsPreset) {
                           .rgb())
                 << "entry " << i;
 
+        // Only colours of the palette: a byte outside 10..245 would show a reserved colour
+        // of the display (and does not survive the bitmap file).
+        for (int y = 0; y < kThumbHeight; ++y)
+            for (int x = 0; x < kThumbWidth; ++x) {
+                const int b = plotted.image.byte(x, y);
+                ASSERT_TRUE(b >= 10 && b <= 245) << "(" << x << ", " << y << "): " << b;
+            }
+
         Palettes p;
         const BitmapPicture pic = decodebitmap(built, p, false);
         ASSERT_TRUE(pic.status);

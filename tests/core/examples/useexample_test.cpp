@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/typecode.h"
@@ -11,6 +12,7 @@
 #include "files/bitmapfile.h"
 #include "formulas/steptable.h"
 #include "thumbnails/examplethumbnails.h"
+#include "userformula/compiler.h"
 
 namespace fylex {
 namespace {
@@ -18,6 +20,11 @@ namespace {
 std::vector<uint8_t> builtin(const std::string& name) {
     const std::span<const uint8_t> b = examplethumbnail(name);
     return {b.begin(), b.end()};
+}
+
+// Texts that name a type or compile: "Use Example" shows no message box.
+void nobox(const std::string& text, const std::string& caption) {
+    ADD_FAILURE() << "message box " << caption << " " << text;
 }
 
 // A session with a picture and a current palette that "Use Example" must replace.
@@ -46,7 +53,7 @@ Decoded decodethumbnail(const std::string& name) {
 
 TEST(UseExample, P0GivesItsPresetAndTheThumbnailCentred) {
     Session s = busysession();
-    const UseExample r = useexample(s, "0", "p0; z^2+c", "whatever", builtin);
+    const UseExample r = useexample(s, "0", "p0; z^2+c", "whatever", builtin, nobox);
     ASSERT_EQ(r, UseExample::Shown);
 
     const Figure& f = s.fig;
@@ -107,7 +114,7 @@ TEST(UseExample, TheThumbnailIsCentredOnAnyImage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.w);
         Session s = busysession(c.w, c.h);
-        ASSERT_EQ(useexample(s, "0", "p0", "", builtin), UseExample::Shown);
+        ASSERT_EQ(useexample(s, "0", "p0", "", builtin, nobox), UseExample::Shown);
         EXPECT_EQ(s.image.byte(c.left, c.top), thumb.image.byte(0, 0));
         EXPECT_EQ(s.image.byte(c.left + 95, c.top + 71), thumb.image.byte(95, 71));
         if (c.left > 0) {
@@ -138,7 +145,7 @@ TEST(UseExample, TypeOneReadsFunTwo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "|" + c.fun1 + "|" + c.fun2);
         Session s = busysession(320, 240);
-        const UseExample r = useexample(s, c.type, c.fun1, c.fun2, builtin);
+        const UseExample r = useexample(s, c.type, c.fun1, c.fun2, builtin, nobox);
         if (*c.want == '\0') {
             EXPECT_EQ(r, UseExample::NoType);
             continue;
@@ -151,7 +158,7 @@ TEST(UseExample, TypeOneReadsFunTwo) {
 
 TEST(UseExample, D6KeepsTwoTexts) {
     Session s = busysession(320, 240);
-    ASSERT_EQ(useexample(s, "0", "d6; cfn(z)+c", "", builtin), UseExample::Shown);
+    ASSERT_EQ(useexample(s, "0", "d6; cfn(z)+c", "", builtin, nobox), UseExample::Shown);
     EXPECT_EQ(s.fig.z, "p0; z^2+c");
     EXPECT_EQ(s.fig.z2, "d6; cfn(z)+c");
     EXPECT_EQ(s.fig.code1, 3);
@@ -163,7 +170,7 @@ TEST(UseExample, AnEmptyEntryChangesOnlyTheSizeAndTheSlice) {
         Session s = busysession(320, 240);
         s.fig.cr = 0.125;
         const Session before = s;
-        ASSERT_EQ(useexample(s, "0", text, "", builtin), UseExample::NoThumbnail);
+        ASSERT_EQ(useexample(s, "0", text, "", builtin, nobox), UseExample::NoThumbnail);
         Figure expected = before.fig;
         expected.sliceflag = 1;
         expected.rsteps = 96;
@@ -186,7 +193,43 @@ TEST(UseExample, AFormulaNamesNoTypeAndNothingChanges) {
         SCOPED_TRACE(text);
         Session s = busysession(320, 240);
         const Session before = s;
-        EXPECT_EQ(useexample(s, "0", text, "p0", builtin), UseExample::NoType);
+        EXPECT_EQ(useexample(s, "0", text, "p0", builtin, nobox), UseExample::NoType);
+        EXPECT_EQ(s.fig, before.fig);
+        EXPECT_EQ(s.figures, before.figures);
+        EXPECT_EQ(s.palettes, before.palettes);
+        EXPECT_EQ(s.image, before.image);
+    }
+}
+
+// A formula that does not compile gets the compiler's message box, as in New Plot, and
+// changes nothing.
+TEST(UseExample, AFormulaThatDoesNotCompileIsReported) {
+    const struct {
+        const char* type;
+        const char* fun1;
+        const char* fun2;
+        const char* decides;
+    } cases[] = {
+        {"0", "z=F1#+z", "p0", "z=F1#+z"},
+        {"1", "p0", "z*F2#", "z*F2#"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.decides);
+        Session s = busysession(320, 240);
+        const Session before = s;
+        std::vector<std::pair<std::string, std::string>> boxes;
+        const auto report = [&boxes](const std::string& text, const std::string& caption) {
+            boxes.emplace_back(caption, text);
+        };
+        EXPECT_EQ(useexample(s, c.type, c.fun1, c.fun2, builtin, report), UseExample::FormulaError);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].first, "Syntax Error:");
+        UserFormulas uf;
+        resetformulas(uf);
+        FormulaProgram program;
+        const CompileResult compiled = formulacompile(uf, c.decides, false, {0, 0, 0, 0}, program);
+        ASSERT_FALSE(compiled.ok);
+        EXPECT_EQ(boxes[0].second, compiled.error.text);
         EXPECT_EQ(s.fig, before.fig);
         EXPECT_EQ(s.figures, before.figures);
         EXPECT_EQ(s.palettes, before.palettes);
@@ -199,7 +242,7 @@ TEST(UseExample, AMissingThumbnailLeavesThePresetAndThePalette) {
     const Palettes before = s.palettes;
     const Image8 image = s.image;
     const auto none = [](const std::string&) { return std::vector<uint8_t>{}; };
-    EXPECT_EQ(useexample(s, "0", "a4", "", none), UseExample::NoThumbnail);
+    EXPECT_EQ(useexample(s, "0", "a4", "", none, nobox), UseExample::NoThumbnail);
     EXPECT_EQ(s.fig.z, stepinfo(typenumber('a', '4')).label);
     EXPECT_EQ(s.fig.rsteps, 96);
     EXPECT_EQ(s.palettes, before);
@@ -208,7 +251,7 @@ TEST(UseExample, AMissingThumbnailLeavesThePresetAndThePalette) {
 
 TEST(UseExample, AKeptPaletteSurvivesShowingAnotherOne) {
     Session s = busysession(320, 240);
-    ASSERT_EQ(useexample(s, "0", "d9", "", builtin), UseExample::Shown);
+    ASSERT_EQ(useexample(s, "0", "d9", "", builtin, nobox), UseExample::Shown);
     const std::vector<PaletteEntry> shown = s.palettes.livepalette[10];
     showpalette(s.palettes, 2);
     ASSERT_TRUE(showpalette(s.palettes, 10));

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "dialogs/examplepreview.h"
 #include "dialogs/newformuladialog.h"
@@ -346,6 +348,34 @@ TEST_F(NewFormulaDialogTest, UseExampleWithoutATypeChangesNothing) {
     static_cast<QComboBox*>(d.widget(FF::Fun1))->setEditText("z^2+c");
     QTest::mouseClick(d.examplebutton(), Qt::LeftButton);
     EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(s.fig, before);
+    EXPECT_EQ(s.palettes, palettes);
+}
+
+// A formula that does not compile: the box New Plot shows for it, and nothing changes.
+TEST_F(NewFormulaDialogTest, UseExampleReportsAFormulaThatDoesNotCompile) {
+    const Figure before = s.fig;
+    const Palettes palettes = s.palettes;
+    NewFormulaDialog d(s);
+    struct Box {
+        std::string text, caption;
+        MsgButtons buttons;
+        MsgIcon icon;
+    };
+    std::vector<Box> boxes;
+    d.setprompter(
+        [&boxes](const std::string& text, const std::string& caption, MsgButtons b, MsgIcon i) {
+            boxes.push_back({text, caption, b, i});
+            return MsgResult::Ok;
+        });
+    static_cast<QComboBox*>(d.widget(FF::Fun1))->setEditText("z=F1#+z");
+    QTest::mouseClick(d.examplebutton(), Qt::LeftButton);
+    EXPECT_EQ(d.result(), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Syntax Error:");
+    EXPECT_FALSE(boxes[0].text.empty());
+    EXPECT_EQ(boxes[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(boxes[0].icon, MsgIcon::Information);
     EXPECT_EQ(s.fig, before);
     EXPECT_EQ(s.palettes, palettes);
 }
