@@ -28,7 +28,12 @@ std::array<ExamplePreset, kExampleCount> maketable() {
     return t;
 }
 
-const std::array<ExamplePreset, kExampleCount> kTable = maketable();
+// Built on first use, so that code running before main (a benchmark registering one case
+// per example) finds the table filled.
+const std::array<ExamplePreset, kExampleCount>& table() {
+    static const std::array<ExamplePreset, kExampleCount> t = maketable();
+    return t;
+}
 
 // The leading number of the Type field, as atoi reads it.
 int leadingnumber(const std::string& text) { return std::atoi(text.c_str()); }
@@ -40,7 +45,7 @@ void settext(std::string& field, const char* text) { field = text; }
 const ExamplePreset& examplepreset(int n) {
     static const ExamplePreset none{};
     if (n < 1 || n > kExampleCount) return none;
-    return kTable[static_cast<size_t>(n - 1)];
+    return table()[static_cast<size_t>(n - 1)];
 }
 
 bool runpreset(Session& s, int n) {

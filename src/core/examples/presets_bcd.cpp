@@ -102,7 +102,7 @@ void addpresetsbcd(const PresetSink& add) {
     });
     add("c6", 13, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::MandelbrotP).plane(-3.25, 0.9375, -0.75, -0.9375);
+        p.type(plottype::MandelbrotP).plane(-3.35, 0.5625, -1.85, -0.5625);
         p.zlimit(4).map(mapcode::AbsZ).solid().level(20).arg("8");
     });
     add("c7", 0, [](Figure& f) {
@@ -122,7 +122,7 @@ void addpresetsbcd(const PresetSink& add) {
         p.type(plottype::Julia).c(1.0, 0.0).plane(-1.5, 0.725, 1.5, -1.525);
         p.orbit(30, 4, mapcode::AbsZ).solid().level(30).newton().arg("7hd").fn1(0);
         p.twofunctions(functiontype::NoOverflow, "Newton/Halley map of fn(z)*fn(z)+c");
-        p.invert(0.0, 0.0, 1.0).set(&Figure::limit, 1.0);
+        p.invert(0.0, 0.0, 1.0).set(&Figure::limit, 1.3);
     });
     add("d0", 12, [](Figure& f) {
         Preset p(f);
