@@ -26,8 +26,9 @@ struct FastPlan {
 // prepareplot (and after solid guessing has fixed the plot's size).
 FastPlan planfast(Plotter& p);
 
-// One batch of pixels: the caller fills column and row, computepixels the rest.
-struct PixelBatch {
+// One batch of pixels: the caller fills column and row, computepixels the rest. Each
+// thread has its own, on cache lines of its own.
+struct alignas(64) PixelBatch {
     std::vector<int> column, row;
     std::vector<int> colour, index;  // p.color and the colour index of each pixel
     // Kernel operands and results.

@@ -32,44 +32,77 @@ ScanEnd fastcolumnscan(Plotter& p, const FastPlan& plan, int threads) {
     }
     const int base = p.screenx;
     auto imagecolumn = [&](int i) { return base + (i - first); };
-    Crew crew(p, threads);
-    // Pieces of a few columns keep the vector lanes full; rounds of many pieces keep the
-    // window and the autosave tick up to date.
-    const int piece = 4;
-    const int round = std::max(64, crew.threads * piece * 8);
+    Crew crew(p, threads, false);
+    // The pieces are tiles of up to 64 columns, cut where the image column is a multiple
+    // of 64, by bands of 64 rows: each thread then writes cache lines of its own (pieces
+    // of a few columns would have both cores writing into the same lines all the time),
+    // and a piece of a few thousand pixels keeps the vector lanes full. With horizontal
+    // symmetry a row's mirror may overwrite a row that another band computes, so the
+    // bands are whole columns there. Rounds of several hundred columns keep the window
+    // and the autosave tick up to date.
+    constexpr int kLine = 64;
+    const int band = p.symon && f.symmetry == 1 ? std::max(rows, 1) : kLine;
+    const int bands = (rows + band - 1) / band;
+    const int round = 4 * kLine;
+    struct Tile {
+        int a, e, r0, r1;  // plot columns a .. e - 1, rows r0 .. r1 - 1
+    };
+    std::vector<Tile> tiles;
+    std::vector<int> groupend;  // the end column of each group of columns in the round
 
     for (int start = first; start < end; start += round) {
         const int stop = std::min(end, start + round);
-        std::atomic<int> next{start};
-        std::vector<char> done(stop - start, 0);
+        tiles.clear();
+        groupend.clear();
+        for (int a = start; a < stop;) {
+            const int ia = imagecolumn(a);
+            const int e = std::min(stop, a + (kLine - ((ia % kLine) + kLine) % kLine));
+            for (int k = 0; k < bands; ++k)
+                tiles.push_back({a, e, k * band, std::min(rows, (k + 1) * band)});
+            groupend.push_back(e);
+            a = e;
+        }
+        const int count = static_cast<int>(tiles.size());
+        std::atomic<int> next{0};
+        std::vector<char> done(count, 0);
         runall(crew.threads, [&](int id) {
             Plotter& wp = crew.plotter(id);
             PixelBatch& b = crew.batches[id];
-            for (int a = next.fetch_add(piece); a < stop; a = next.fetch_add(piece)) {
+            for (int t = next++; t < count; t = next++) {
                 if (stopnow(wp)) return;
-                const int e = std::min(stop, a + piece);
+                const Tile& k = tiles[t];
                 b.clear();
-                for (int i = a; i < e; ++i)
-                    for (int c = 0; c < rows; ++c) b.add(i, c);
+                for (int i = k.a; i < k.e; ++i)
+                    for (int c = k.r0; c < k.r1; ++c) b.add(i, c);
                 if (!computepixels(wp, plan, b)) return;
-                // Column by column, top to bottom, as the column scan stores them (with
-                // horizontal symmetry a row's mirror may overwrite the row before).
-                for (int k = 0; k < b.size(); ++k)
-                    storepixelat(p, p.bits, imagecolumn(b.column[k]), p.yoffset + b.row[k],
-                                 b.column[k], b.row[k], b.index[k]);
-                const int x0 = std::max(0, imagecolumn(a));
-                const int x1 = std::min(p.bits.width(), imagecolumn(e));
-                if (x1 > x0) wp.host.showcolumns(p.bits, x0, x1, 0, p.bits.height());
-                std::fill(done.begin() + (a - start), done.begin() + (e - start), 1);
+                // Column by column, top to bottom, as the column scan stores them.
+                for (int j = 0; j < b.size(); ++j)
+                    storepixelat(p, p.bits, imagecolumn(b.column[j]), p.yoffset + b.row[j],
+                                 b.column[j], b.row[j], b.index[j]);
+                const int x0 = std::max(0, imagecolumn(k.a));
+                const int x1 = std::min(p.bits.width(), imagecolumn(k.e));
+                const int y0 = band < rows ? std::max(0, p.yoffset + k.r0) : 0;
+                const int y1 =
+                    band < rows ? std::min(p.bits.height(), p.yoffset + k.r1) : p.bits.height();
+                if (x1 > x0 && y1 > y0) wp.host.showcolumns(p.bits, x0, x1, y0, y1);
+                done[t] = 1;
             }
         });
-        const auto open = std::find(done.begin(), done.end(), 0);
-        const int finished = static_cast<int>(open - done.begin());
+        // The first group of columns with a tile not done.
+        int finished = stop;
+        for (int g = 0; g < static_cast<int>(groupend.size()); ++g) {
+            bool whole = true;
+            for (int k = 0; k < bands; ++k) whole = whole && done[g * bands + k];
+            if (!whole) {
+                finished = g == 0 ? start : groupend[g - 1];
+                break;
+            }
+        }
         if (crew.stopped()) p.stopflag = true;
-        if (open != done.end()) {
+        if (finished < stop) {
             // Stopped: Continue Draw goes on from the first column not finished.
-            p.screenx = imagecolumn(start + finished);
-            return {start + finished, 0};
+            p.screenx = imagecolumn(finished);
+            return {finished, 0};
         }
         p.screenx = imagecolumn(stop);
         p.curcolumn = stop + 0.001;
@@ -166,17 +199,24 @@ ScanEnd fastsolidguess(Plotter& p, const FastPlan& plan, int threads) {
         firsty = std::max(0, static_cast<int>(f.resumex));
     }
     const int end = f.rsteps;
-    Crew crew(p, threads);
+    Crew crew(p, threads, false);
     const int round = 16 * std::max(16, crew.threads * 8);  // columns
 
+    std::vector<int> order;
     for (int start = first; start < end; start += round) {
         const int stop = std::min(end, start + round);
         const int strips = (stop - start + 15) / 16;
+        // Strips that are taken one after the other lie four strips (64 columns) apart,
+        // so that two threads do not write into the same cache lines of the image.
+        order.clear();
+        for (int r = 0; r < 4; ++r)
+            for (int k = r; k < strips; k += 4) order.push_back(k);
         std::atomic<int> next{0};
         std::vector<char> done(strips, 0);
         runall(crew.threads, [&](int id) {
             Plotter& wp = crew.plotter(id);
-            for (int k = next++; k < strips; k = next++) {
+            for (int n = next++; n < strips; n = next++) {
+                const int k = order[n];
                 const int x = start + 16 * k;
                 if (!guessstripfast(p, wp, plan, crew.batches[id], x, x == first ? firsty : 0))
                     return;

@@ -172,7 +172,7 @@ ScanEnd wavetesseral(Plotter& p, const FastPlan& plan, int threads) {
         f.rotation = 0;
         computesteps(p);
     }
-    Crew crew(p, threads);
+    Crew crew(p, threads, false);
     std::vector<Tile> rects{{0, 0, f.rsteps - 1, f.isteps - 1}};
     std::vector<int> borders{0}, insides, next;
     Wave w;

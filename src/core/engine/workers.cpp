@@ -2,14 +2,18 @@
 
 namespace fylex {
 
-std::vector<Worker> makeworkers(Plotter& p, int threads) {
+std::vector<Worker> makeworkers(Plotter& p, int threads, bool ownimage) {
     std::vector<Worker> workers(threads);
+    // The session's image is not read while the plot runs (the plot draws into its own).
+    Image8 image;
+    if (!ownimage) std::swap(image, p.s.image);
     for (Worker& w : workers) {
         w.session = std::make_unique<Session>(p.s);
         w.host = std::make_unique<WorkerHost>(p.host);
         w.plotter = std::make_unique<Plotter>(*w.session, *w.host);
         prepareplot(*w.plotter);
     }
+    if (!ownimage) std::swap(image, p.s.image);
     return workers;
 }
 

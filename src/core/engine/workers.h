@@ -40,8 +40,10 @@ struct Worker {
     std::unique_ptr<Plotter> plotter;
 };
 
-// Every worker gets the session as it stands, prepared exactly like the plot.
-std::vector<Worker> makeworkers(Plotter& p, int threads);
+// Every worker gets the session as it stands, prepared exactly like the plot; without
+// `ownimage` its image is empty (for workers that never store a pixel themselves: the
+// copies of a full-size image would cost more than a small plot on two threads).
+std::vector<Worker> makeworkers(Plotter& p, int threads, bool ownimage = true);
 
 // Runs work(id) on `threads` threads (id 0 on the calling one) and waits for them.
 template <typename Work>
@@ -60,8 +62,10 @@ struct Crew {
     std::vector<Worker> workers;
     std::vector<PixelBatch> batches;
 
-    Crew(Plotter& plot, int n) : p(plot), threads(n < 1 ? 1 : n), batches(threads) {
-        if (threads > 1) workers = makeworkers(p, threads);
+    // `ownimage`: whether the workers need an image of their own (those whose pixels the
+    // coordinating plot stores do not).
+    Crew(Plotter& plot, int n, bool ownimage) : p(plot), threads(n < 1 ? 1 : n), batches(threads) {
+        if (threads > 1) workers = makeworkers(p, threads, ownimage);
     }
     Plotter& plotter(int id) { return threads > 1 ? *workers[id].plotter : p; }
     bool stopped() const {
