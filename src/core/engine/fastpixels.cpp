@@ -103,10 +103,33 @@ bool computepixels(Plotter& wp, const FastPlan& plan, PixelBatch& b) {
     if (n == 0) return true;
 
     OrbitState& o = wp.o;
+    const Figure& f = wp.f;
+    // The plain mapping inline, with the operations of mappixel in its order: a plane that
+    // is neither inverted nor exchanged, with no rotation pending (the scans apply it
+    // before they start), and c the same on every row.
+    const bool inlinemap = !f.invert && !f.phflag && f.rotation == 0 && f.julia != 13;
+    const bool julia = f.julia == 11, zfromc = f.julia == 12;
     for (int k = 0; k < n; ++k) {
         // A stop request is honoured every 64 pixels.
         if (k % 64 == 0 && wp.host.stoprequested()) wp.stopflag = true;
         if (wp.stopflag) return false;
+        if (inlinemap) {
+            const double x = b.column[k], y = b.row[k];
+            const double re = f.rmin + x * wp.colstepr + y * wp.rowstepr;
+            const double im = f.imax - (x * wp.colstepi + y * wp.rowstepi);
+            if (julia) {
+                b.zr[k] = re;
+                b.zi[k] = im;
+                b.cr[k] = f.cr;
+                b.ci[k] = f.ci;
+            } else {
+                b.cr[k] = re;
+                b.ci[k] = im;
+                b.zr[k] = zfromc ? re + f.cr : f.cr;
+                b.zi[k] = zfromc ? im + f.ci : f.ci;
+            }
+            continue;
+        }
         setrowconstant(wp, b.row[k]);
         mappixel(wp, b.column[k], b.row[k]);
         b.zr[k] = o.zreal;

@@ -46,6 +46,16 @@ struct alignas(64) PixelBatch {
     }
 };
 
+// Stores colour index c of plot pixel (column, row) at image position (x, y) of the plot's
+// image, as storepixelat does; inline for the plain case without symmetry.
+inline void storefast(Plotter& p, int x, int y, int column, int row, int c) {
+    if (p.symon) {
+        storepixelat(p, p.bits, x, y, column, row, c);
+    } else if (p.bits.contains(x, y)) {
+        p.bits.setbyte(x, y, static_cast<uint8_t>(c + kColorOffset));
+    }
+}
+
 // Computes every pixel of the batch with the worker's plotter. A batch during which the
 // kernel raised a floating-point fault (with fault handling on) is computed again pixel
 // by pixel on the general path. Returns false when the plot was stopped (the batch is then

@@ -77,8 +77,8 @@ ScanEnd fastcolumnscan(Plotter& p, const FastPlan& plan, int threads) {
                 if (!computepixels(wp, plan, b)) return;
                 // Column by column, top to bottom, as the column scan stores them.
                 for (int j = 0; j < b.size(); ++j)
-                    storepixelat(p, p.bits, imagecolumn(b.column[j]), p.yoffset + b.row[j],
-                                 b.column[j], b.row[j], b.index[j]);
+                    storefast(p, imagecolumn(b.column[j]), p.yoffset + b.row[j], b.column[j],
+                              b.row[j], b.index[j]);
                 const int x0 = std::max(0, imagecolumn(k.a));
                 const int x1 = std::min(p.bits.width(), imagecolumn(k.e));
                 const int y0 = band < rows ? std::max(0, p.yoffset + k.r0) : 0;
@@ -133,8 +133,8 @@ bool guessstripfast(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b
     const Figure& f = p.f;
     auto store = [&](int from) {
         for (int k = from; k < b.size(); ++k)
-            storepixelat(p, p.bits, p.leftedge + b.column[k], p.yoffset + b.row[k], b.column[k],
-                         b.row[k], b.index[k]);
+            storefast(p, p.leftedge + b.column[k], p.yoffset + b.row[k], b.column[k], b.row[k],
+                      b.index[k]);
     };
     // Fills the inside of a block whose border (entries from .. from + len - 1 of the
     // batch) has one colour; returns false when it has not.
@@ -191,8 +191,15 @@ bool guessstripfast(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b
 }  // namespace
 
 ScanEnd fastsolidguess(Plotter& p, const FastPlan& plan, int threads) {
-    const Figure& f = p.f;
+    Figure& f = p.f;
     prepareguess(p);
+    if (f.rotation != 0) {
+        // Applied once, here, so that the figure keeps the rotated plane and every
+        // worker starts from it.
+        rotateplane(f);
+        f.rotation = 0;
+        computesteps(p);
+    }
     int first = 0, firsty = 0;
     if (p.continued) {
         first = resumestrip(f.resumecol, f.rsteps);

@@ -118,8 +118,15 @@ ScanEnd parallelcolumnscan(Plotter& p, int threads) {
 }
 
 ScanEnd parallelsolidguess(Plotter& p, int threads) {
-    const Figure& f = p.f;
+    Figure& f = p.f;
     prepareguess(p);
+    if (f.rotation != 0) {
+        // A pending rotation is applied once, here, so the figure keeps the rotated plane
+        // and every worker starts from it.
+        rotateplane(f);
+        f.rotation = 0;
+        computesteps(p);
+    }
     int first = 0, firsty = 0;
     if (p.continued) {
         first = resumestrip(f.resumecol, f.rsteps);

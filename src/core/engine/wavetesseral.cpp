@@ -105,8 +105,8 @@ bool computewave(Crew& crew, const FastPlan& plan, Wave& w) {
             if (!computebatch(wp, plan, b)) return;
             for (int i = a; i < e; ++i) {
                 w.colour[i] = b.colour[i - a];
-                storepixelat(p, p.bits, p.leftedge + w.x[i], p.yoffset + w.y[i], w.x[i], w.y[i],
-                             b.index[i - a]);
+                storefast(p, p.leftedge + w.x[i], p.yoffset + w.y[i], w.x[i], w.y[i],
+                          b.index[i - a]);
             }
             done[k] = 1;
         }

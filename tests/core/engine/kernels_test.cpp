@@ -182,12 +182,11 @@ TEST_P(Kernels, SameBytesWithEveryColouring) {
             }();
             for (const int threads : {1, 2}) {
                 Session t = s;
-                EXPECT_EQ(renderwith(t, GetParam(), threads), want) << threads << " threads";
+                t.kernel = GetParam();
+                t.threads = threads;
+                EXPECT_EQ(testing::render(t), want) << threads << " threads";
+                EXPECT_EQ(t.fig, wantfig) << "the figure after the plot, " << threads << " threads";
             }
-            Session t = s;
-            t.kernel = GetParam();
-            testing::render(t);
-            EXPECT_EQ(t.fig, wantfig) << "the figure after the plot";
         }
 }
 

@@ -42,6 +42,12 @@ TEST(ParallelPlot, SamePictureOnAnyThreadCount) {
         {"rotated plane", [](Figure& f) { f.rotation = 30; }},
         {"hypercomplex", [](Figure& f) { f.cj = 0.2; }},
         {"solid guessing", [](Figure& f) { f.solidflag = 1; }},
+        {"solid guessing, rotated plane, general loop",
+         [](Figure& f) {
+             f.solidflag = 1;
+             f.rotation = 30;
+             f.limitflag = 6;
+         }},
         {"solid guessing, both symmetries",
          [](Figure& f) {
              f.solidflag = 1;
