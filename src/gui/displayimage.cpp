@@ -1,10 +1,17 @@
 #include "displayimage.h"
 
 #include <QPainter>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
 namespace fylex {
+
+namespace {
+// The shortest time between two announcements of a plot's progress (40 a second).
+constexpr qint64 kFrameMs = 25;
+}  // namespace
 
 DisplayImage::DisplayImage(int width, int height, QObject* parent)
     : QObject(parent), width_(width), height_(height), bytes_(width, height) {
@@ -17,15 +24,47 @@ void DisplayImage::copyfrom(const Image8& src, int x0, int x1, int y0, int y1, b
     x1 = std::min({x1, width_, src.width()});
     y1 = std::min({y1, height_, src.height()});
     if (x1 <= x0 || y1 <= y0) return;
+    const QRect r(x0, y0, x1 - x0, y1 - y0);
+    const bool here = QThread::currentThread() == thread();
+    bool post = false;
     {
         std::lock_guard<std::mutex> lock(mu_);
         for (int y = y0; y < y1; ++y)
             std::memcpy(bytes_.row(y) + x0, src.row(y) + x0, static_cast<size_t>(x1 - x0));
+        if (announce && !here) {
+            dirty_ = dirty_.united(r);
+            post = !flushpending_;
+            flushpending_ = true;
+        }
     }
     if (!announce) return;
-    const QRect r(x0, y0, x1 - x0, y1 - y0);
+    if (here) {
+        emit changed(r);
+        return;
+    }
+    if (!post) return;
     QMetaObject::invokeMethod(
-        this, [this, r] { emit changed(r); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            const qint64 wait = kFrameMs - sinceflush_.elapsed();
+            if (sinceflush_.isValid() && wait > 0)
+                QTimer::singleShot(static_cast<int>(wait), this, [this] { flush(); });
+            else
+                flush();
+        },
+        Qt::QueuedConnection);
+}
+
+void DisplayImage::flush() {
+    QRect r;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        r = dirty_;
+        dirty_ = QRect();
+        flushpending_ = false;
+    }
+    sinceflush_.start();
+    if (!r.isEmpty()) emit changed(r);
 }
 
 void DisplayImage::copyall(const Image8& src) { copyfrom(src, 0, width_, 0, height_); }

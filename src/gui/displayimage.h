@@ -7,6 +7,7 @@
 // and repaints, the bytes stay as they are.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QRect>
@@ -26,7 +27,10 @@ class DisplayImage : public QObject {
     int height() const { return height_; }
 
     // Copies columns x0..x1-1, rows y0..y1-1 of `src` (any thread); announces the
-    // change on the GUI thread unless `announce` is false (a minimised window).
+    // change on the GUI thread unless `announce` is false (a minimised window). Changes
+    // made by other threads are gathered and announced as one area at most once a frame
+    // (a plot on every core finishes pieces far faster than a screen shows them, and
+    // each announcement costs the GUI thread a repaint that the plot would wait for).
     void copyfrom(const Image8& src, int x0, int x1, int y0, int y1, bool announce = true);
     void copyall(const Image8& src);
     // A copy of the bytes shown now.
@@ -43,10 +47,15 @@ class DisplayImage : public QObject {
     void changed(QRect area);
 
   private:
+    void flush();  // GUI thread: announces the gathered area
+
     int width_, height_;
     mutable std::mutex mu_;
     Image8 bytes_;
     QVector<QRgb> table_;
+    QRect dirty_;                // changed by other threads, not yet announced (under mu_)
+    bool flushpending_ = false;  // a flush is on its way (under mu_)
+    QElapsedTimer sinceflush_;   // GUI thread
 };
 
 }  // namespace fylex

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,10 @@ QPointF ImageView::toview(QPointF imagepos) const { return imagepos * scale() + 
 
 void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Dark));
+    // The background only where the image does not cover it.
+    const QRectF shown(toview(QPointF(0, 0)), toview(QPointF(image_->width(), image_->height())));
+    for (const QRect& r : QRegion(event->rect()) - QRegion(shown.toAlignedRect()))
+        painter.fillRect(r, palette().color(QPalette::Dark));
     if (!fit_) {
         image_->paint(painter, event->rect());
     } else {

@@ -46,7 +46,11 @@ bool PlotRunner::start(Session& s) {
 }
 
 void PlotRunner::wait() {
-    while (running_) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Sleeps between events: the worker's last act is to post the call that clears
+    // running_, so the loop always wakes for it (a busy loop here would take a core from
+    // the plot).
+    while (running_)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 bool PlotRunner::stoprequested() {
