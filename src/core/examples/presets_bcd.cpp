@@ -10,7 +10,7 @@ void addpresetsbcd(const PresetSink& add) {
     add("b0", 4, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).cr(1.0).plane(-4.0, 3.0, 4.0, -3.0);
-        p.orbit(25, 4, mapcode::AbsZ).solid().level(60).newton().arg("1n").on(&Figure::phflag);
+        p.orbit(15, 4, mapcode::AbsZ).solid().level(60).newton().arg("1n").on(&Figure::phflag);
     });
     add("b1", 18, [](Figure& f) {
         Preset p(f);
@@ -26,7 +26,7 @@ void addpresetsbcd(const PresetSink& add) {
     add("b3", 12, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Mandelbrot0).cr(0.5).plane(-3.0, 2.25, 3.0, -2.25);
-        p.orbit(60, 50, mapcode::AbsZ).solid().level(20).fn1(0);
+        p.orbit(60, 4, mapcode::AbsZ).solid().level(20).fn1(0);
     });
     add("b4", 15, [](Figure& f) {
         Preset p(f);
@@ -60,7 +60,7 @@ void addpresetsbcd(const PresetSink& add) {
         Preset p(f);
         p.type(plottype::Julia).cr(0.3);
         p.corners(-3.48012, 1.396876, 2.315435, 2.94979, 3.48012, -1.396876);
-        p.iterations(60).map(mapcode::AbsZ).solid().level(10).fn1(0).fn2(2).on(&Figure::phflag);
+        p.iterations(30).map(mapcode::AbsZ).solid().level(10).fn1(0).fn2(2).on(&Figure::phflag);
     });
     add("b9", 13, [](Figure& f) {
         Preset p(f);
@@ -93,12 +93,12 @@ void addpresetsbcd(const PresetSink& add) {
     add("c4", 16, [](Figure& f) {
         Preset p(f);
         p.type(plottype::MandelbrotP).plane(-3.0, 2.25, 3.0, -2.25);
-        p.iterations(30).zlimit(4).solid().level(20).fn1(2);
+        p.iterations(20).zlimit(4).solid().level(20).fn1(2);
     });
     add("c5", 15, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Mandelbrot0).cr(0.5).plane(-3.0, 2.25, 3.0, -2.25);
-        p.orbit(30, 4, mapcode::AbsZ).solid().level(20).fn1(0);
+        p.orbit(20, 4, mapcode::AbsZ).solid().level(20).fn1(0);
     });
     add("c6", 13, [](Figure& f) {
         Preset p(f);
@@ -133,7 +133,7 @@ void addpresetsbcd(const PresetSink& add) {
     add("d1", 16, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Mandelbrot0).plane(-3.0, 2.25, 3.0, -2.25);
-        p.orbit(25, 4, mapcode::AbsZ).solid().level(10);
+        p.orbit(15, 4, mapcode::AbsZ).solid().level(10);
     });
     add("d2", 16, [](Figure& f) {
         Preset p(f);
@@ -143,7 +143,7 @@ void addpresetsbcd(const PresetSink& add) {
     add("d3", 15, [](Figure& f) {
         Preset p(f);
         p.type(plottype::JuliaTower).c(0.3, 0.2).plane(-2.75, 2.0625, 2.75, -2.0625);
-        p.orbit(60, 4, mapcode::AbsZ).solid().level(20).fn1(11).set(&Figure::cx, 0.02);
+        p.orbit(30, 4, mapcode::AbsZ).solid().level(20).fn1(11).set(&Figure::cx, 0.02);
     });
     add("d4", 15, [](Figure& f) {
         Preset p(f);

@@ -62,7 +62,7 @@ void addpresetspre(const PresetSink& add) {
     add("p9", 15, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).ci(-0.4).plane(-4.0, 3.0, 4.0, -3.0);
-        p.orbit(150, 50, mapcode::AbsZ).solid().level(20).on(&Figure::boundflag);
+        p.orbit(150, 4, mapcode::AbsZ).solid().level(20).on(&Figure::boundflag);
     });
     add("r0", 13, [](Figure& f) {
         Preset p(f);
@@ -98,8 +98,8 @@ void addpresetspre(const PresetSink& add) {
     add("r5", 12, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).c(1.0, 0.4).plane(-4.0, 3.0, 4.0, -3.0);
-        p.orbit(150, 50, mapcode::AbsZ).solid().level(20);
-        p.twofunctions(functiontype::NoOverflow, "").on(&Figure::phflag);
+        p.orbit(150, 4, mapcode::AbsZ).solid().level(20).twofunctions(functiontype::NoOverflow, "");
+        p.on(&Figure::phflag);
     });
     add("r6", 16, [](Figure& f) {
         Preset p(f);
@@ -109,12 +109,12 @@ void addpresetspre(const PresetSink& add) {
     add("r7", 16, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).c(0.3, 0.2).plane(-4.0, 3.0, 4.0, -3.0);
-        p.orbit(30, 50, mapcode::AbsZ).solid().graded(colorscaling::Escape, 60).arg("4").fn1(0);
+        p.orbit(20, 50, mapcode::AbsZ).solid().graded(colorscaling::Escape, 60).arg("4").fn1(0);
     });
     add("r8", 5, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).c(0.5, 0.6).plane(-2.0, 1.5, 2.0, -1.5);
-        p.orbit(150, 16, mapcode::AbsZ).solid().level(60).on(&Figure::phflag);
+        p.orbit(150, 4, mapcode::AbsZ).solid().level(60).on(&Figure::phflag);
     });
     add("r9", 12, [](Figure& f) {
         Preset p(f);
@@ -158,7 +158,7 @@ void addpresetspre(const PresetSink& add) {
     add("e6", 12, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).c(-1.0, 0.0).plane(-2.0, 1.5, 2.0, -1.5);
-        p.orbit(40, 4, mapcode::AbsZ).solid().level(20).newton().arg("4nm").invert(0.0, 0.0, 1.0);
+        p.orbit(20, 4, mapcode::AbsZ).solid().level(20).newton().arg("4nm").invert(0.0, 0.0, 1.0);
         p.set(&Figure::limit, 0.5);
     });
     add("e7", 14, [](Figure& f) {
@@ -169,7 +169,7 @@ void addpresetspre(const PresetSink& add) {
     add("e8", 15, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).c(0.5, 0.5).plane(-1.5, 1.125, 1.5, -1.125);
-        p.orbit(60, 4, mapcode::AbsZ).solid().level(60).newton().arg("3np");
+        p.orbit(30, 4, mapcode::AbsZ).solid().level(60).newton().arg("3np");
     });
     add("e9", 16, [](Figure& f) {
         Preset p(f);

@@ -94,7 +94,7 @@ void addpresetssta(const PresetSink& add) {
     add("t5", 16, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Mandelbrot0).plane(-3.0, 2.25, 3.0, -2.25);
-        p.orbit(40, 4, mapcode::AbsZ).solid().level(10).fn1(0);
+        p.orbit(20, 4, mapcode::AbsZ).solid().level(10).fn1(0);
     });
     add("t6", 15, [](Figure& f) {
         Preset p(f);
@@ -134,7 +134,7 @@ void addpresetssta(const PresetSink& add) {
         Preset p(f);
         p.type(plottype::Julia).c(0.5, 0.3);
         p.corners(-4.784831, 1.450997, 2.73271, 4.187158, 4.784831, -1.450997);
-        p.orbit(40, 4, mapcode::AbsZ).solid().level(20).fn1(0).fn2(2);
+        p.orbit(20, 4, mapcode::AbsZ).solid().level(20).fn1(0).fn2(2);
     });
     add("a3", 16, [](Figure& f) {
         Preset p(f);
@@ -173,7 +173,7 @@ void addpresetssta(const PresetSink& add) {
     add("a9", 15, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).c(-0.5, 0.5).plane(-1.6, 1.2, 1.6, -1.2);
-        p.orbit(150, 4, mapcode::AbsZ).solid().level(20).on(&Figure::phflag);
+        p.orbit(60, 4, mapcode::AbsZ).solid().level(20).on(&Figure::phflag);
     });
 }
 
