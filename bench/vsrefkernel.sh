@@ -75,3 +75,45 @@ scaling "4. column scan, N=1000" "BM_ColumnScanBest1/1000/real_time" "BM_ColumnS
 scaling "4. solid guessing, N=100" "BM_SolidGuessBest1/100/real_time" "BM_SolidGuessBest2/100/real_time"
 scaling "4. solid guessing, N=1000" "BM_SolidGuessBest1/1000/real_time" "BM_SolidGuessBest2/1000/real_time"
 scaling "4. tesseral, N=1000" "BM_TesseralBest1/1000/real_time" "BM_TesseralBest2/1000/real_time"
+
+# The window (goal 5), when the desktop program was built: New Plot to the finished
+# picture against the engine alone (same figure, size and threads), one palette cycling
+# step at 1024 x 768, and start-up to the first painted window.
+WIN=$BUILD/bench/bench_window
+[ -x "$WIN" ] || exit 0
+# winms BENCHMARK [MIN_TIME]: its time in ms (the window's start-up: plus the counter
+# qapp_ms, the QApplication of the process, the last column).
+winms() {
+    "$WIN" --benchmark_filter="^$1\$" --benchmark_min_time="${2:-0.2}" --benchmark_format=csv \
+        2>/dev/null | awk -F, -v n="\"$1\"" '$1 == n {print ($NF ~ /^[0-9.]+$/ && n ~ /Startup/) ? $3 + $NF : $3}'
+}
+window() {
+    : >"$T/win.ms"
+    : >"$T/eng.ms"
+    i=0
+    while [ "$i" -lt "$ROUNDS" ]; do
+        winms "$2" >>"$T/win.ms"
+        winms "$3" >>"$T/eng.ms"
+        i=$((i + 1))
+    done
+    w=$(median <"$T/win.ms")
+    e=$(median <"$T/eng.ms")
+    awk -v n="$1" -v w="$w" -v e="$e" 'BEGIN {
+        printf "%-44s engine %8.1f ms   window %8.1f ms   ratio %5.2f (goal <= 1.2)\n",
+               n, e, w, w / e }'
+}
+window "5. New Plot, column scan, N=100" "BM_WindowNewPlot/100/real_time" "BM_EngineNewPlot/100/real_time"
+window "5. New Plot, column scan, N=1000" "BM_WindowNewPlot/1000/real_time" "BM_EngineNewPlot/1000/real_time"
+window "5. New Plot, solid guessing, N=1000" "BM_WindowNewPlotGuess/1000/real_time" \
+    "BM_EngineNewPlotGuess/1000/real_time"
+: >"$T/cycle.ms"
+: >"$T/start.ms"
+i=0
+while [ "$i" -lt "$ROUNDS" ]; do
+    winms "BM_PaletteCycleStep/real_time" >>"$T/cycle.ms"
+    winms "BM_StartupToFirstPaint/real_time" 0.001 >>"$T/start.ms"  # the first window
+    i=$((i + 1))
+done
+awk -v c="$(median <"$T/cycle.ms")" -v s="$(median <"$T/start.ms")" 'BEGIN {
+    printf "%-44s %6.2f ms a step = %5.0f steps/s (goal >= 60)\n", "5. palette cycling, 1024 x 768", c, 1000 / c
+    printf "%-44s %6.1f ms (goal < 500, the plot not included)\n", "5. start-up to the first painted window", s }'

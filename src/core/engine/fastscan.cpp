@@ -71,9 +71,15 @@ ScanEnd fastcolumnscan(Plotter& p, const FastPlan& plan, int threads) {
             for (int t = next++; t < count; t = next++) {
                 if (stopnow(wp)) return;
                 const Tile& k = tiles[t];
-                b.clear();
-                for (int i = k.a; i < k.e; ++i)
-                    for (int c = k.r0; c < k.r1; ++c) b.add(i, c);
+                // Column by column, top to bottom.
+                const int h = k.r1 - k.r0;
+                b.column.resize(static_cast<size_t>(k.e - k.a) * h);
+                b.row.resize(b.column.size());
+                for (int i = k.a, j = 0; i < k.e; ++i)
+                    for (int c = k.r0; c < k.r1; ++c, ++j) {
+                        b.column[j] = i;
+                        b.row[j] = c;
+                    }
                 if (!computepixels(wp, plan, b)) return;
                 // Column by column, top to bottom, as the column scan stores them.
                 for (int j = 0; j < b.size(); ++j)
@@ -207,7 +213,9 @@ ScanEnd fastsolidguess(Plotter& p, const FastPlan& plan, int threads) {
     }
     const int end = f.rsteps;
     Crew crew(p, threads, false);
-    const int round = 16 * std::max(16, crew.threads * 8);  // columns
+    // Rounds of many strips, so that the threads rarely wait for one another at the end
+    // of a round (strips across the edge of the set take far longer than the others).
+    const int round = 16 * std::max(32, crew.threads * 16);  // columns
 
     std::vector<int> order;
     for (int start = first; start < end; start += round) {

@@ -1,8 +1,9 @@
 // The column scan and solid guessing on the iteration kernels, on every core.
 //
-// Work is handed out in small pieces (a few columns, or one strip of 16 columns) from a
-// shared counter, in rounds: between rounds the coordinating thread shows the finished
-// columns, reports progress and runs the autosave tick. Every pixel's colour comes from
+// Work is handed out in small pieces from a shared counter (tiles of up to 64 columns by
+// 64 rows, or one strip of 16 columns of solid guessing, taken so that two threads never
+// write into the same cache lines of the image), in rounds: between rounds the
+// coordinating thread reports progress and runs the autosave tick. Every pixel's colour comes from
 // computepixels, which gives plotpoint's colour; pixels are stored in the order the
 // general scans store them, so the picture is byte for byte the general scan's.
 #pragma once
