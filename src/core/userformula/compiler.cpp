@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "userformula/lowering.h"
 #include "userformula/textpasses.h"
 
 namespace fylex {
@@ -447,6 +448,7 @@ CompileResult formulacompile(UserFormulas& uf, std::string_view text, bool secon
         return r;
     }
     out.compiled = true;
+    lowerprogram(uf, out);
     if (uf.targets.size() < out.tokens.size()) uf.targets.resize(out.tokens.size());
     r.count = out.count();
     return r;

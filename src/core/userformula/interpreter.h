@@ -16,4 +16,12 @@ struct StepContext;
 // error, which is shown (unless the plot is already stopping) and raises p.stopflag.
 int formularun(StepContext& p, UserFormulas& uf, const FormulaProgram& prog);
 
+// The same run as a walk over the tokens with the two stacks: the plain evaluation that
+// defines what a program does. formularun takes it for a program whose compiled form does
+// not fit `uf`; the tests hold the two side by side.
+int formularunreference(StepContext& p, UserFormulas& uf, const FormulaProgram& prog);
+
+// Whether formularun runs the compiled form of `prog` with the stores `uf`.
+bool usescompiledform(const UserFormulas& uf, const FormulaProgram& prog);
+
 }  // namespace fylex

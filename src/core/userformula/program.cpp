@@ -7,6 +7,7 @@ namespace fylex {
 UserFormulas::UserFormulas() : vartable(kVarTableSize), saved(kVarTableSize) {}
 
 void resetformulas(UserFormulas& uf) {
+    ++uf.generation;
     uf.opcodebuffer.fill(0);
     uf.opcodecount = 0;
     std::fill(uf.vartable.begin(), uf.vartable.end(), VarEntry{});

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "complex/complex.h"
+#include "userformula/compiledform.h"
 
 namespace fylex {
 
@@ -109,6 +110,9 @@ struct FormulaProgram {
     int looptoken = 0;
     int loopopcode = 0;
 
+    // The same program with its stack work done in advance (lowering.cpp).
+    CompiledForm form;
+
     int count() const { return static_cast<int>(tokens.size()); }
 };
 
@@ -125,6 +129,9 @@ struct UserFormulas {
 
     std::array<uint8_t, kOpcodeBufferSize> opcodebuffer{};
     int opcodecount = 0;
+    // Counts the resets of the stores: a compiled form serves only the stores it was built
+    // against.
+    uint32_t generation = 0;
     std::vector<VarEntry> vartable;  // kVarTableSize entries, the first varcount in use
     int varcount = 0;
 

@@ -8,160 +8,11 @@
 
 #include "../engine/enginetestutil.h"
 #include "formulatestutil.h"
+#include "randomformula.h"
 #include "userformula/textpasses.h"
 
 namespace fylex {
 namespace {
-
-// Pieces the generator strings together: the language's words and signs, fragments that
-// sit on the edges of its rules, and noise.
-const std::vector<std::string> kPieces = {
-    "z",
-    "z=",
-    "c#",
-    "c#=",
-    "x#",
-    "x#=",
-    "y#",
-    "y#=",
-    "pixel",
-    "pixel=",
-    "pi",
-    "pi=",
-    "i",
-    "i=",
-    "e",
-    "e=",
-    "p1",
-    "p2",
-    "p3",
-    "p#",
-    "q#",
-    "s#",
-    "cl#",
-    "l#",
-    "m#",
-    "k#",
-    "j#",
-    "zn#",
-    "iter#",
-    "cc#",
-    "if#",
-    "if#=",
-    "?",
-    "then#",
-    "F1#=",
-    "F2#=",
-    "F3#",
-    "F4#=",
-    "fn1(",
-    "fn2",
-    "fn3(",
-    "fn4",
-    "fun",
-    "fun7(",
-    "fun99",
-    "sin(",
-    "sinh",
-    "cos(",
-    "cosh(",
-    "cotan",
-    "tan(",
-    "tanh",
-    "exp(",
-    "log(",
-    "sqr(",
-    "sqrt",
-    "abs(",
-    "cabs(",
-    "conj",
-    "asin(",
-    "acos",
-    "atan(",
-    "acotan(",
-    "flip(",
-    "real",
-    "imag(",
-    "mod(",
-    "|",
-    "||",
-    "(",
-    ")",
-    "((",
-    "))",
-    "+",
-    "-",
-    "*",
-    "/",
-    "^",
-    "~",
-    "<",
-    "<=",
-    ">",
-    ">=",
-    "==",
-    "!=",
-    "!",
-    "=",
-    "&&",
-    "&",
-    "%",
-    ",",
-    ":",
-    ";",
-    " ",
-    "\t",
-    "\r\n",
-    "\n",
-    "\r",
-    "0",
-    "1",
-    "2.5",
-    ".",
-    "1E5",
-    "1e-5",
-    "1E",
-    "12345678901234567890123",
-    "(1,2)",
-    "1.5,-2",
-    ",-",
-    "-.",
-    "a3$",
-    "p0$",
-    "f9$",
-    "e1",
-    "One",
-    "one",
-    "abcdefghijklmno",
-    "var",
-    "$",
-    "#",
-    "@",
-    "\x01",
-    "\x7f",
-    "\xff",
-    "\x80",
-    "{",
-    "}",
-    "\"",
-    "'",
-};
-
-std::string randomtext(std::mt19937& rng, std::size_t maxlen) {
-    std::uniform_int_distribution<std::size_t> len(0, maxlen);
-    std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
-    std::uniform_int_distribution<int> coin(0, 9);
-    std::uniform_int_distribution<int> byte(0, 255);
-    const std::size_t n = len(rng);
-    std::string t;
-    while (t.size() < n) {
-        if (coin(rng) == 0)
-            t += static_cast<char>(byte(rng));
-        else
-            t += kPieces[piece(rng)];
-    }
-    return t;
-}
 
 // The stores and the program are consistent: every byte token reads inside the buffer,
 // every variable token names an existing entry, and the tokens are no more than the
@@ -207,7 +58,7 @@ TEST_F(Fuzz, ArbitraryTextsCompileAndRun) {
         std::vector<bool> secondary;
         const int texts = 1 + coin(rng) % 3;
         for (int k = 0; k < texts; ++k) {
-            const std::string text = randomtext(rng, round % 10 == 0 ? 1100 : 120);
+            const std::string text = testing::randomtext(rng, round % 10 == 0 ? 1100 : 120);
             SCOPED_TRACE(::testing::PrintToString(text));
             FormulaProgram compiled;
             const bool sec = coin(rng) == 0;
@@ -293,12 +144,12 @@ TEST(FuzzPlot, RandomFormulasInSmallPlots) {
         Session s = testing::smallsession(6, 4);
         s.fig.iterations = 6;
         s.fig.code1 = coin(rng) == 0 ? 2 : 9;
-        s.fig.formula = randomtext(rng, 200);
-        s.fig.z = coin(rng) == 0 ? "p0" : randomtext(rng, 80);
-        s.fig.z2 = randomtext(rng, 80);
-        s.fig.z3 = randomtext(rng, 60);
-        if (coin(rng) == 0) s.fig.init = randomtext(rng, 50);
-        if (coin(rng) == 0) s.fig.bail = randomtext(rng, 50);
+        s.fig.formula = testing::randomtext(rng, 200);
+        s.fig.z = coin(rng) == 0 ? "p0" : testing::randomtext(rng, 80);
+        s.fig.z2 = testing::randomtext(rng, 80);
+        s.fig.z3 = testing::randomtext(rng, 60);
+        if (coin(rng) == 0) s.fig.init = testing::randomtext(rng, 50);
+        if (coin(rng) == 0) s.fig.bail = testing::randomtext(rng, 50);
         SCOPED_TRACE(::testing::PrintToString(s.fig.formula));
         HeadlessHost host;
         plotcommand(s, true);
