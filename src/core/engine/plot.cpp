@@ -251,9 +251,10 @@ bool prepareplot(Plotter& p) {
     p.splitcount = f.splitflag + 1;
     if (f.qflag) f.attractorcount = ((f.julia == 11 || f.julia == 13) && p.argnumber < 3) ? 3 : 2;
     p.twopass = f.code1 == 7 || f.code1 == 8;
-    p.fastpath = (f.code1 == 0 || f.code1 == 4 || f.code1 == 6) && f.switchflag == 0 &&
-                 f.newflag == 0 && f.epflag == 0 && f.qflag == 0 && f.deffnflag == 0 &&
-                 f.bioflag == 0 && f.boundflag == 0 && f.limitflag == 2 && f.levelflag < 2;
+    p.fastpath = (f.code1 == 0 || f.code1 == 4 || f.code1 == 6 || f.code1 == 9) &&
+                 f.switchflag == 0 && f.newflag == 0 && f.epflag == 0 && f.qflag == 0 &&
+                 f.deffnflag == 0 && f.bioflag == 0 && f.boundflag == 0 && f.limitflag == 2 &&
+                 f.levelflag < 2;
     const double zl = f.zlimit;
     const double it = f.iterations;
     p.potconst1 = it / std::log(zl * zl + 1.1);

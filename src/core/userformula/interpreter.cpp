@@ -16,11 +16,20 @@ bool fits(const CompiledForm& form, const UserFormulas& uf) {
 
 int runcompiled(StepContext& p, UserFormulas& uf, const CompiledForm& form) {
     OrbitState& o = p.o;
-    Complex reg[kRegisterCount];
+    // Registers are written before they are read (lowering allocates them so): they need
+    // no clearing at every run.
+    struct Value {
+        double re, im;
+        Value& operator=(Complex v) {
+            re = v.re;
+            im = v.im;
+            return *this;
+        }
+    } reg[kRegisterCount];
     const Complex* consts = form.consts.data();
-    const auto get = [&](Src s) -> Complex {
+    const auto get = [&](Src s) __attribute__((always_inline)) -> Complex {
         switch (s.kind) {
-            case SrcKind::Reg: return reg[s.index];
+            case SrcKind::Reg: return {reg[s.index].re, reg[s.index].im};
             case SrcKind::Const: return consts[s.index];
             case SrcKind::Var: return uf.vartable[s.index].value;
             case SrcKind::Z: return {o.zreal, o.zimag};
@@ -56,7 +65,7 @@ int runcompiled(StepContext& p, UserFormulas& uf, const CompiledForm& form) {
                 break;
             case Op::Step:
                 runstep(p, in.arg + 1);
-                reg[in.dst] = {o.newreal, o.newimag};
+                reg[in.dst] = Complex{o.newreal, o.newimag};
                 break;
             case Op::Check:
                 // From the second iteration on, the part before the first colon is passed.
