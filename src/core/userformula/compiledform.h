@@ -5,9 +5,9 @@
 // operator applies when, how deep the stacks get and where an error is raised depend only
 // on the tokens and their bytes. lowering.cpp therefore runs the stack machine once over
 // symbols instead of values and writes down the operations it would perform, in their
-// order, as instructions over a small register file. What remains for run time is the
-// arithmetic, the values read, the targets written, the jump past the per-pixel part, the
-// skip after an if# and the function-number range check.
+// order, as instructions over a small file of value slots. What remains for run time is
+// the arithmetic, the values read, the targets written, the jump past the per-pixel part,
+// the skip after an if# and the function-number range check.
 #pragma once
 
 #include <cstdint>
@@ -19,62 +19,64 @@ namespace fylex {
 
 struct UserFormulas;
 
+// The value slots of a run: registers for intermediate values, then z, c and the pixel
+// (kept equal to the orbit's own values during the run), then the constants that
+// instructions read.
 inline constexpr int kRegisterCount = 24;  // the 20 stack entries and room for one more
-
-// Where an instruction reads a value.
-enum class SrcKind : uint8_t {
-    Reg,      // a register
-    Const,    // the constant pool: numbers, cc#, "(" placeholders and folded results
-    Var,      // vartable entry `index`
-    Z,        // the orbit value z
-    C,        // the constant c
-    Operand,  // predefined operand `index` (the operand table)
-};
-
-struct Src {
-    SrcKind kind = SrcKind::Const;
-    uint16_t index = 0;
-};
+inline constexpr int kSlotZ = kRegisterCount;
+inline constexpr int kSlotC = kRegisterCount + 1;
+inline constexpr int kSlotPixel = kRegisterCount + 2;
+inline constexpr int kFirstConstSlot = kRegisterCount + 3;
+inline constexpr int kSlotCount = 256;
 
 enum class Op : uint8_t {
-    // dst <- a (op) b.
+    // slot[dst] <- slot[a] (op) slot[b].
     Add,
     Sub,
     Mul,
     Div,
     Pow,
     Compare,  // arg: the comparison or logic operator byte
-    Right,    // an unknown operator byte: the right operand
-    // dst <- f(a).
+    Right,    // an operator byte the language does not have: the right operand
+    // slot[dst] <- f(slot[a]).
     Neg,
     Function,  // arg: function number
     Word,      // arg: mod, flip, real or imag token
-    Move,
+    // slot[dst] <- a value read now.
+    Copy,         // slot[a]
+    LoadVar,      // vartable entry arg
+    LoadOperand,  // predefined operand arg
     // Effects.
     SetFunctionOperands,  // m.z, m.c from the orbit: what a folded function call leaves
-    Step,                 // dst <- the new value of built-in step arg (type index)
+    Step,                 // slot[dst] <- the new value of built-in step arg (type index)
     Check,                // target arg met before the loop start: maybe jump
     Fail,                 // arg: FormulaFault
-    AssignZ,
+    AssignZ,              // slot[a] to the target
     AssignC,
     AssignVar,  // arg: vartable entry
     Assign,     // arg: target code (the others)
     EndIf,      // a statement that assigned if#: skip the next one when it failed
-    Verdict,    // bailvalue <- a.re, resultflag
+    Verdict,    // bailvalue <- slot[a].re, resultflag
 };
 
 struct Instr {
-    Op op = Op::Move;
+    Op op = Op::Copy;
     uint8_t dst = 0;
+    uint8_t a = 0;
+    uint8_t b = 0;
     uint16_t arg = 0;
-    Src a, b;
     int32_t jump = 0;  // instruction index (Check, EndIf)
+};
+
+struct ConstSlot {
+    uint8_t slot;
+    Complex value;
 };
 
 struct CompiledForm {
     bool ready = false;
     std::vector<Instr> code;
-    std::vector<Complex> consts;
+    std::vector<ConstSlot> consts;  // put into their slots at the start of a run
     // What the form was built against. Folding read the numbers of these stores; and an
     // operator at the very end of a program may look at the first byte of the program
     // compiled after it (index `peekindex`, then `peekvalue`).

@@ -14,69 +14,86 @@ bool fits(const CompiledForm& form, const UserFormulas& uf) {
             uf.opcodebuffer[static_cast<std::size_t>(form.peekindex)] == form.peekvalue);
 }
 
-int runcompiled(StepContext& p, UserFormulas& uf, const CompiledForm& form) {
-    OrbitState& o = p.o;
-    // Registers are written before they are read (lowering allocates them so): they need
-    // no clearing at every run.
+// The value slots of one run. Registers are written before they are read (lowering
+// allocates them so) and are not cleared between runs.
+class Slots {
+  public:
+    Complex operator[](int k) const { return {v_[k].re, v_[k].im}; }
+    void set(int k, Complex c) {
+        v_[k].re = c.re;
+        v_[k].im = c.im;
+    }
+    // z, c and the pixel as the orbit holds them now.
+    void load(const OrbitState& o) {
+        set(kSlotZ, {o.zreal, o.zimag});
+        set(kSlotC, {o.creal, o.cimag});
+        set(kSlotPixel, {o.pixelreal, o.pixelimag});
+    }
+
+  private:
     struct Value {
         double re, im;
-        Value& operator=(Complex v) {
-            re = v.re;
-            im = v.im;
-            return *this;
-        }
-    } reg[kRegisterCount];
-    const Complex* consts = form.consts.data();
-    const auto get = [&](Src s) __attribute__((always_inline)) -> Complex {
-        switch (s.kind) {
-            case SrcKind::Reg: return {reg[s.index].re, reg[s.index].im};
-            case SrcKind::Const: return consts[s.index];
-            case SrcKind::Var: return uf.vartable[s.index].value;
-            case SrcKind::Z: return {o.zreal, o.zimag};
-            case SrcKind::C: return {o.creal, o.cimag};
-            default: return formulaoperand(p, uf, s.index);
-        }
-    };
+    } v_[kSlotCount];
+};
+
+int runcompiled(StepContext& p, UserFormulas& uf, const CompiledForm& form) {
+    OrbitState& o = p.o;
+    Slots s;
+    s.load(o);
+    for (const ConstSlot& k : form.consts) s.set(k.slot, k.value);
     bool skip = false;
     const Instr* code = form.code.data();
     const int n = static_cast<int>(form.code.size());
     for (int pc = 0; pc < n;) {
         const Instr& in = code[pc++];
         switch (in.op) {
-            case Op::Add: reg[in.dst] = cadd(get(in.a), get(in.b)); break;
-            case Op::Sub: reg[in.dst] = csub(get(in.a), get(in.b)); break;
-            case Op::Mul: reg[in.dst] = cmul(get(in.a), get(in.b)); break;
-            case Op::Div: reg[in.dst] = cdiv(p.m, get(in.a), get(in.b)); break;
-            case Op::Pow: reg[in.dst] = cpowc(p.m, get(in.a), get(in.b)); break;
+            case Op::Add: s.set(in.dst, cadd(s[in.a], s[in.b])); break;
+            case Op::Sub: s.set(in.dst, csub(s[in.a], s[in.b])); break;
+            case Op::Mul: s.set(in.dst, cmul(s[in.a], s[in.b])); break;
+            case Op::Div: s.set(in.dst, cdiv(p.m, s[in.a], s[in.b])); break;
+            case Op::Pow: s.set(in.dst, cpowc(p.m, s[in.a], s[in.b])); break;
             case Op::Compare:
-                reg[in.dst] =
-                    applyoperator(p.m, static_cast<uint8_t>(in.arg), get(in.a), get(in.b));
+                s.set(in.dst, applyoperator(p.m, static_cast<uint8_t>(in.arg), s[in.a], s[in.b]));
                 break;
-            case Op::Right: reg[in.dst] = get(in.b); break;
-            case Op::Neg: reg[in.dst] = cneg(get(in.a)); break;
-            case Op::Function: reg[in.dst] = applytablefunction(p, in.arg, get(in.a)); break;
+            case Op::Right: s.set(in.dst, s[in.b]); break;
+            case Op::Neg: s.set(in.dst, cneg(s[in.a])); break;
+            case Op::Function: s.set(in.dst, applytablefunction(p, in.arg, s[in.a])); break;
             case Op::Word:
-                reg[in.dst] = applyplainword(static_cast<int16_t>(in.arg), get(in.a));
+                s.set(in.dst, applyplainword(static_cast<int16_t>(in.arg), s[in.a]));
                 break;
-            case Op::Move: reg[in.dst] = get(in.a); break;
+            case Op::Copy: s.set(in.dst, s[in.a]); break;
+            case Op::LoadVar: s.set(in.dst, uf.vartable[in.arg].value); break;
+            case Op::LoadOperand: s.set(in.dst, formulaoperand(p, uf, in.arg)); break;
             case Op::SetFunctionOperands:
                 p.m.z = {o.zreal, o.zimag};
                 p.m.c = {o.creal, o.cimag};
                 break;
             case Op::Step:
                 runstep(p, in.arg + 1);
-                reg[in.dst] = Complex{o.newreal, o.newimag};
+                s.load(o);
+                s.set(in.dst, {o.newreal, o.newimag});
                 break;
             case Op::Check:
                 // From the second iteration on, the part before the first colon is passed.
                 if (uf.assignedflags[in.arg] && !uf.firstpass && !p.secondarymode) pc = in.jump;
                 break;
             case Op::Fail: return formulafail(p, static_cast<FormulaFault>(in.arg));
-            case Op::AssignZ: assignz(p, uf, get(in.a)); break;
-            case Op::AssignC: assignc(p, uf, get(in.a)); break;
-            case Op::AssignVar: assignvariable(uf, in.arg, get(in.a)); break;
+            case Op::AssignZ: {
+                const Complex v = s[in.a];
+                assignz(p, uf, v);
+                s.set(kSlotZ, v);
+                break;
+            }
+            case Op::AssignC: {
+                const Complex v = s[in.a];
+                assignc(p, uf, v);
+                s.set(kSlotC, v);
+                break;
+            }
+            case Op::AssignVar: assignvariable(uf, in.arg, s[in.a]); break;
             case Op::Assign:
-                if (!assigntarget(p, uf, in.arg, get(in.a), skip)) return 0;
+                if (!assigntarget(p, uf, in.arg, s[in.a], skip)) return 0;
+                s.load(o);
                 break;
             case Op::EndIf:
                 if (skip) {
@@ -85,7 +102,7 @@ int runcompiled(StepContext& p, UserFormulas& uf, const CompiledForm& form) {
                 }
                 break;
             case Op::Verdict:
-                o.bailvalue = get(in.a).re;
+                o.bailvalue = s[in.a].re;
                 uf.resultflag = true;
                 break;
         }

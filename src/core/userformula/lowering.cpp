@@ -1,7 +1,7 @@
 // Lowering: runs the interpreter's stack machine (reference.cpp) over symbols instead of
 // values and writes down, in order, every operation it would perform. A symbol says where
-// the value of a stack entry can be read: a register, the constant pool, a variable, or a
-// predefined operand that is read at the moment it is used. See README.md.
+// the value of a stack entry can be read: a register, a constant, a variable, or a
+// predefined operand read when it is used. See README.md.
 #include "userformula/lowering.h"
 
 #include <cfenv>
@@ -18,8 +18,19 @@ struct OpEntry {
     uint8_t byte;
 };
 
+// Where the value of a stack entry is.
+enum class SymKind : uint8_t { Reg, Const, Var, Z, C, Pixel, Operand };
+
+struct Sym {
+    SymKind kind = SymKind::Const;
+    uint16_t index = 0;  // register, constant, vartable entry or operand code
+};
+
 // A value read from the orbit or the figure: it may change when a built-in step runs.
-bool islive(Src s) { return s.kind == SrcKind::Z || s.kind == SrcKind::C || s.kind == SrcKind::Operand; }
+bool islive(Sym s) {
+    return s.kind == SymKind::Z || s.kind == SymKind::C || s.kind == SymKind::Pixel ||
+           s.kind == SymKind::Operand;
+}
 
 // The rows of the function table that read nothing of the context but the guard mode.
 bool argumentonly(int n) { return n != 8 && n != 9 && n != 23 && n != 38 && n != 40; }
@@ -78,7 +89,8 @@ class Lowerer {
             return false;
 
         statementpc_.assign(static_cast<std::size_t>(count_) + 1, -1);
-        out_.consts.push_back({});  // entry 0: (0, 0)
+        pool_.push_back({});  // constant 0: (0, 0)
+        poolslot_.push_back(-1);
         reset(0);
         for (k_ = 0; k_ < count_; ++k_) {
             const int16_t t = tok_[k_];
@@ -95,7 +107,7 @@ class Lowerer {
             if (target < 0) return false;
             out_.code[static_cast<std::size_t>(x.instr)].jump = target;
         }
-        return true;
+        return !full_;
     }
 
   private:
@@ -120,36 +132,70 @@ class Lowerer {
     // The byte of the current token.
     uint8_t byte() { return byteat(readindex_[static_cast<std::size_t>(k_)]); }
 
-    Instr& emit(Op op, int dst = 0, int arg = 0, Src a = {}, Src b = {}) {
+    void emit(Op op, int dst = 0, int arg = 0, int a = 0, int b = 0) {
         Instr in;
         in.op = op;
         in.dst = static_cast<uint8_t>(dst);
+        in.a = static_cast<uint8_t>(a);
+        in.b = static_cast<uint8_t>(b);
         in.arg = static_cast<uint16_t>(arg);
-        in.a = a;
-        in.b = b;
         out_.code.push_back(in);
-        return out_.code.back();
     }
 
-    Src constant(Complex v) {
+    Sym constant(Complex v) {
         if (v.re == 0.0 && v.im == 0.0 && !std::signbit(v.re) && !std::signbit(v.im))
-            return {SrcKind::Const, 0};
-        out_.consts.push_back(v);
-        return {SrcKind::Const, static_cast<uint16_t>(out_.consts.size() - 1)};
+            return {SymKind::Const, 0};
+        pool_.push_back(v);
+        poolslot_.push_back(-1);
+        return {SymKind::Const, static_cast<uint16_t>(pool_.size() - 1)};
     }
 
-    Complex constvalue(Src s) const { return out_.consts[s.index]; }
+    static Sym reg(int r) { return {SymKind::Reg, static_cast<uint16_t>(r)}; }
 
-    static Src reg(int r) { return {SrcKind::Reg, static_cast<uint16_t>(r)}; }
-
-    // The lowest register that no stack entry holds.
-    int allocate() const {
+    // The lowest register that no stack entry holds, other than `also`.
+    int allocate(int also = -1) const {
         bool used[kRegisterCount] = {};
         for (int j = 0; j <= vi_; ++j)
-            if (vals_[j].kind == SrcKind::Reg) used[vals_[j].index] = true;
+            if (vals_[j].kind == SymKind::Reg) used[vals_[j].index] = true;
+        if (also >= 0) used[also] = true;
         int r = 0;
         while (used[r]) ++r;
         return r;
+    }
+
+    // The slot an instruction reads `s` from. A variable or a predefined operand other
+    // than z, c and the pixel is read into a fresh register (`temp`, other than `also`)
+    // first; it cannot have changed since it was pushed.
+    int slot(Sym s, int also, int& temp) {
+        switch (s.kind) {
+            case SymKind::Reg: return s.index;
+            case SymKind::Z: return kSlotZ;
+            case SymKind::C: return kSlotC;
+            case SymKind::Pixel: return kSlotPixel;
+            case SymKind::Const: {
+                int& k = poolslot_[s.index];
+                if (k < 0) {
+                    if (nextconst_ >= kSlotCount) {
+                        full_ = true;
+                        return 0;
+                    }
+                    k = nextconst_++;
+                    out_.consts.push_back({static_cast<uint8_t>(k), pool_[s.index]});
+                }
+                return k;
+            }
+            case SymKind::Var:
+            case SymKind::Operand:
+                temp = allocate(also);
+                emit(s.kind == SymKind::Var ? Op::LoadVar : Op::LoadOperand, temp, s.index);
+                return temp;
+        }
+        return 0;
+    }
+
+    int slot(Sym s) {
+        int temp = -1;
+        return slot(s, -1, temp);
     }
 
     void reset(int k) {
@@ -168,7 +214,7 @@ class Lowerer {
         dead_ = true;
     }
 
-    bool push(Src s) {
+    bool push(Sym s) {
         if (vi_ + 1 >= kStackSize) {
             fail(FormulaFault::NestedValues);
             return false;
@@ -186,29 +232,35 @@ class Lowerer {
         return true;
     }
 
-    Src variable(int n) {
+    Sym variable(int n) {
         if (n >= kVarTableSize) return constant({});
         const VarEntry& v = uf_.vartable[static_cast<std::size_t>(n)];
         // A number's entry never changes after it is made.
         if (n < uf_.varcount && v.number) return constant(v.value);
-        return {SrcKind::Var, static_cast<uint16_t>(n)};
+        return {SymKind::Var, static_cast<uint16_t>(n)};
     }
 
-    static Src operand(int code) {
-        if (code == 9) return {SrcKind::Z, 0};
-        if (code == 16) return {SrcKind::C, 0};
-        return {SrcKind::Operand, static_cast<uint16_t>(code)};
+    static Sym operand(int code) {
+        if (code == 9) return {SymKind::Z, 0};
+        if (code == 16) return {SymKind::C, 0};
+        if (code == 12) return {SymKind::Pixel, 0};
+        return {SymKind::Operand, static_cast<uint16_t>(code)};
     }
 
-    // Live values on the stack are read into registers before a built-in step may change
-    // what they read.
+    // A live value read into a register now.
+    Sym keep(Sym s) {
+        const int r = allocate();
+        if (s.kind == SymKind::Operand)
+            emit(Op::LoadOperand, r, s.index);
+        else
+            emit(Op::Copy, r, 0, slot(s));
+        return reg(r);
+    }
+
+    // Live values on the stack are read before a built-in step may change what they read.
     void materialize() {
-        for (int j = 0; j <= vi_; ++j) {
-            if (!islive(vals_[j])) continue;
-            const int r = allocate();
-            emit(Op::Move, r, 0, vals_[j]);
-            vals_[j] = reg(r);
-        }
+        for (int j = 0; j <= vi_; ++j)
+            if (islive(vals_[j])) vals_[j] = keep(vals_[j]);
     }
 
     void token(int16_t t) {
@@ -260,19 +312,21 @@ class Lowerer {
 
     // A function-like word or the unary minus on the top entry.
     void unary(Fold::Kind kind, int code) {
-        const Src s = vals_[vi_];
-        if (s.kind == SrcKind::Const && (kind != Fold::Function || argumentonly(code))) {
+        const Sym s = vals_[vi_];
+        if (s.kind == SymKind::Const && (kind != Fold::Function || argumentonly(code))) {
             Complex v;
-            if (foldclean({kind, code, {}, constvalue(s)}, v)) {
+            if (foldclean({kind, code, {}, pool_[s.index]}, v)) {
                 // The call still leaves z and c in the context, as it would at run time.
                 if (kind == Fold::Function) emit(Op::SetFunctionOperands);
                 vals_[vi_] = constant(v);
                 return;
             }
         }
-        const int dst = s.kind == SrcKind::Reg ? s.index : allocate();
+        int temp = -1;
+        const int a = slot(s, -1, temp);
+        const int dst = s.kind == SymKind::Reg ? s.index : temp >= 0 ? temp : allocate();
         const Op op = kind == Fold::Negate ? Op::Neg : kind == Fold::Word ? Op::Word : Op::Function;
-        emit(op, dst, code, s);
+        emit(op, dst, code, a);
         vals_[vi_] = reg(dst);
     }
 
@@ -296,16 +350,20 @@ class Lowerer {
     }
 
     void binary(uint8_t byte) {
-        const Src l = vals_[vi_ - 1];
-        const Src r = vals_[vi_];
+        const Sym l = vals_[vi_ - 1];
+        const Sym r = vals_[vi_];
         Complex v;
-        if (l.kind == SrcKind::Const && r.kind == SrcKind::Const &&
-            foldclean({Fold::Binary, byte, constvalue(l), constvalue(r)}, v)) {
+        if (l.kind == SymKind::Const && r.kind == SymKind::Const &&
+            foldclean({Fold::Binary, byte, pool_[l.index], pool_[r.index]}, v)) {
             vals_[vi_ - 1] = constant(v);
             return;
         }
-        const int dst = l.kind == SrcKind::Reg ? l.index : r.kind == SrcKind::Reg ? r.index : allocate();
-        emit(binaryop(byte), dst, byte, l, r);
+        int ta = -1, tb = -1;
+        const int a = slot(l, -1, ta);
+        const int b = slot(r, ta, tb);
+        int dst = l.kind == SymKind::Reg ? l.index : r.kind == SymKind::Reg ? r.index : ta;
+        if (dst < 0) dst = tb >= 0 ? tb : allocate();
+        emit(binaryop(byte), dst, byte, a, b);
         vals_[vi_ - 1] = reg(dst);
     }
 
@@ -347,28 +405,25 @@ class Lowerer {
 
     void statementend() {
         if (targets_.empty()) {
-            if (k_ == count_ - 1 && vi_ > 0) emit(Op::Verdict, 0, 0, vals_[vi_]);
+            if (k_ == count_ - 1 && vi_ > 0) emit(Op::Verdict, 0, 0, slot(vals_[vi_]));
             return;
         }
-        Src v = vals_[vi_];
+        Sym v = vals_[vi_];
         // An assignment may change what a live value reads: the later targets get the
         // value as it was.
-        if (targets_.size() > 1 && islive(v)) {
-            const int r = allocate();
-            emit(Op::Move, r, 0, v);
-            v = reg(r);
-        }
+        if (targets_.size() > 1 && islive(v)) v = keep(v);
+        const int a = slot(v);
         bool condition = false;
         for (std::size_t j = targets_.size(); j-- > 0;) {
             const int code = targets_[j];
             if (code == kTargetZ)
-                emit(Op::AssignZ, 0, 0, v);
+                emit(Op::AssignZ, 0, 0, a);
             else if (code == kTargetC)
-                emit(Op::AssignC, 0, 0, v);
+                emit(Op::AssignC, 0, 0, a);
             else if (code >= kTargetVar)
-                emit(Op::AssignVar, 0, code - kTargetVar, v);
+                emit(Op::AssignVar, 0, code - kTargetVar, a);
             else
-                emit(Op::Assign, 0, code, v);
+                emit(Op::Assign, 0, code, a);
             if (code == kTargetIf) condition = true;
         }
         if (!condition) return;
@@ -388,8 +443,12 @@ class Lowerer {
     int ownend_ = 0;
     std::vector<int> statementpc_;
     std::vector<Fixup> fixups_;
+    std::vector<Complex> pool_;  // constants met while lowering, folded ones included
+    std::vector<int> poolslot_;  // the slot of each, once an instruction reads it
+    int nextconst_ = kFirstConstSlot;
+    bool full_ = false;  // more constants read than slots: the form is not used
     int k_ = 0;
-    Src vals_[kStackSize];
+    Sym vals_[kStackSize];
     OpEntry ops_[kStackSize];
     int vi_ = 0;
     int oi_ = 0;

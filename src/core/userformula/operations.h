@@ -156,8 +156,10 @@ inline void assignc(StepContext& p, UserFormulas& uf, Complex v) {
     uf.assignedflags[kTargetC] = 1;
 }
 
+// Every variable token names an existing entry (the compiler makes the entry first).
 inline void assignvariable(UserFormulas& uf, int n, Complex v) {
-    if (n >= 0 && n < uf.varcount) uf.vartable[static_cast<std::size_t>(n)].value = v;
+    if (n < 0 || n >= uf.varcount) return;
+    uf.vartable[static_cast<std::size_t>(n)].value = v;
     uf.assignedflags[static_cast<std::size_t>(kTargetVar + n)] = 1;
 }
 

@@ -16,11 +16,14 @@ void resetformulas(UserFormulas& uf) {
     uf.icell = {0.0, 1.0};
     uf.ecell = {2.718282, 0.0};
     uf.targets.clear();
+    uf.assignedflags.fill(0);
     startpixel(uf);
 }
 
 void startpixel(UserFormulas& uf) {
-    uf.assignedflags.fill(0);
+    // Only the predefined targets and the entries in use can have been marked: a variable
+    // is marked only when it exists, and the table is emptied with all its marks.
+    std::fill_n(uf.assignedflags.begin(), kTargetVar + uf.varcount, uint8_t{0});
     uf.firstpass = true;
     uf.resultflag = false;
 }

@@ -186,8 +186,8 @@ Session basesession() {
 
 // Runs `texts` (compiled in order, the first in primary mode unless `secondary`) for two
 // pixels of a few iterations; returns the runs that took the compiled form.
-int runside(const std::vector<std::string>& texts, bool secondary, bool guard, Complex z,
-            Complex c, int iterations = 5) {
+int runside(const std::vector<std::string>& texts, bool secondary, bool guard, Complex z, Complex c,
+            int iterations = 5) {
     Pair pair(basesession(), guard);
     for (std::size_t k = 0; k < texts.size(); ++k) pair.compile(texts[k], secondary || k > 0);
     int compiled = 0;
@@ -343,9 +343,9 @@ TEST(CompiledForm, EveryFunctionMatchesTheTokenWalk) {
     const char* arguments[] = {"0.5,-0.25", "0", "~1", "100,100", "z", "z*1E200", "1E-200"};
     for (int n = 0; n < 100; n += n < 45 ? 1 : 27) {
         for (const char* arg : arguments) {
-            const std::string text =
-                "z=fun" + std::to_string(n) + "(" + arg + ")+z*0.5, a=fun" + std::to_string(n) +
-                "(fun" + std::to_string(n) + "(" + arg + "))";
+            const std::string text = "z=fun" + std::to_string(n) + "(" + arg + ")+z*0.5, a=fun" +
+                                     std::to_string(n) + "(fun" + std::to_string(n) + "(" + arg +
+                                     "))";
             SCOPED_TRACE(text);
             for (bool guard : {false, true})
                 EXPECT_GT(runside({text}, false, guard, {0.4, -0.3}, {0.25, -0.5}, 3), 0);
@@ -395,14 +395,11 @@ TEST(CompiledForm, ConstantsFoldOnlyWhenNothingCanTell) {
         const char* text;
         int arithmetic;  // instructions that compute
     } cases[] = {
-        {"z=z*z+c#", 2},
-        {"z=z*(2*3)+c#", 2},
-        {"z=z*(1/4+3/2)", 1},
-        {"z=z*(1/4+pi/2)", 3},  // pi may be assigned
-        {"z=z*sqrt(2)", 1},
-        {"z=z+1/0", 2},        // the zero divisor's guard stays
-        {"z=z+1E300*1E300", 2},  // so does the overflow
-        {"z=z+fun8(2)", 2},    // reads c
+        {"z=z*z+c#", 2},        {"z=z*(2*3)+c#", 2},
+        {"z=z*(1/4+3/2)", 1},   {"z=z*(1/4+pi/2)", 3},  // pi may be assigned
+        {"z=z*sqrt(2)", 1},     {"z=z+1/0", 2},         // the zero divisor's guard stays
+        {"z=z+1E300*1E300", 2},                         // so does the overflow
+        {"z=z+fun8(2)", 2},                             // reads c
         {"z=2^3^2", 0},
     };
     for (const Fold& c : cases) {
@@ -447,13 +444,13 @@ TEST(CompiledForm, RandomTextsMatchTheTokenWalk) {
 // Random well-formed formulas: expressions of every operator, function and operand over
 // statements with targets, conditions and a colon.
 std::string expression(std::mt19937& rng, int depth) {
-    static const char* const kLeaves[] = {"z", "c#", "pixel", "x#", "y#", "zn#", "p1", "s#",
-                                          "iter#", "pi", "i", "e", "a", "b", "2",  "0.5",
-                                          "3",  "0",  "(1,2)", "(0,0)", "1E300"};
-    static const char* const kBinary[] = {"+", "-", "*", "/", "^", "<", "<=", ">",
-                                          ">=", "==", "!=", "&&", "||"};
-    static const char* const kUnary[] = {"sin", "cos", "exp", "log", "sqr", "sqrt", "abs",
-                                         "flip", "real", "imag", "mod", "fn1", "fn2", "fun9",
+    static const char* const kLeaves[] = {"z",  "c#",    "pixel", "x#", "y#",    "zn#",   "p1",
+                                          "s#", "iter#", "pi",    "i",  "e",     "a",     "b",
+                                          "2",  "0.5",   "3",     "0",  "(1,2)", "(0,0)", "1E300"};
+    static const char* const kBinary[] = {
+        "+", "-", "*", "/", "^", "<", "<=", ">", ">=", "==", "!=", "&&", "||"};
+    static const char* const kUnary[] = {"sin",   "cos",   "exp",   "log",  "sqr", "sqrt", "abs",
+                                         "flip",  "real",  "imag",  "mod",  "fn1", "fn2",  "fun9",
                                          "fun23", "fun36", "fun41", "p0$*", "-"};
     std::uniform_int_distribution<int> pick(0, 9);
     const int kind = depth > 3 ? 0 : pick(rng);
