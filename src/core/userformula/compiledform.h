@@ -38,6 +38,9 @@ enum class Op : uint8_t {
     Pow,
     Compare,  // arg: the comparison or logic operator byte
     Right,    // an operator byte the language does not have: the right operand
+    // A product that feeds an addition at once (z*z+c), as the two instructions would do.
+    MulAdd,  // slot[dst] <- slot[a] * slot[b] + slot[c]
+    AddMul,  // slot[dst] <- slot[c] + slot[a] * slot[b]
     // slot[dst] <- f(slot[a]).
     Neg,
     Function,  // arg: function number
@@ -64,6 +67,7 @@ struct Instr {
     uint8_t dst = 0;
     uint8_t a = 0;
     uint8_t b = 0;
+    uint8_t c = 0;
     uint16_t arg = 0;
     int32_t jump = 0;  // instruction index (Check, EndIf)
 };

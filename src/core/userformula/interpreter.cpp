@@ -55,6 +55,8 @@ int runcompiled(StepContext& p, UserFormulas& uf, const CompiledForm& form) {
             case Op::Compare:
                 s.set(in.dst, applyoperator(p.m, static_cast<uint8_t>(in.arg), s[in.a], s[in.b]));
                 break;
+            case Op::MulAdd: s.set(in.dst, cadd(cmul(s[in.a], s[in.b]), s[in.c])); break;
+            case Op::AddMul: s.set(in.dst, cadd(s[in.c], cmul(s[in.a], s[in.b]))); break;
             case Op::Right: s.set(in.dst, s[in.b]); break;
             case Op::Neg: s.set(in.dst, cneg(s[in.a])); break;
             case Op::Function: s.set(in.dst, applytablefunction(p, in.arg, s[in.a])); break;

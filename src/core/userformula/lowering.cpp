@@ -199,6 +199,7 @@ class Lowerer {
     }
 
     void reset(int k) {
+        product_ = pc();  // a statement's first instruction may be a jump target
         vi_ = 0;
         vals_[0] = constant({});
         oi_ = 0;
@@ -363,8 +364,19 @@ class Lowerer {
         const int b = slot(r, ta, tb);
         int dst = l.kind == SymKind::Reg ? l.index : r.kind == SymKind::Reg ? r.index : ta;
         if (dst < 0) dst = tb >= 0 ? tb : allocate();
-        emit(binaryop(byte), dst, byte, a, b);
         vals_[vi_ - 1] = reg(dst);
+        // A sum whose operand is the product just computed takes it over: the product's
+        // register is read by nothing else (each register belongs to one stack entry).
+        if (byte == 'A' && pc() > product_) {
+            Instr& last = out_.code.back();
+            if (last.op == Op::Mul && (last.dst == a || last.dst == b)) {
+                last.op = last.dst == a ? Op::MulAdd : Op::AddMul;
+                last.c = static_cast<uint8_t>(last.dst == a ? b : a);
+                last.dst = static_cast<uint8_t>(dst);
+                return;
+            }
+        }
+        emit(binaryop(byte), dst, byte, a, b);
     }
 
     void reduce(bool force) {
@@ -454,6 +466,7 @@ class Lowerer {
     int oi_ = 0;
     std::vector<int> targets_;
     bool dead_ = false;
+    int product_ = 0;  // instructions before this index are not fused with
 };
 
 }  // namespace

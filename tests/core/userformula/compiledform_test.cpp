@@ -413,7 +413,7 @@ TEST(CompiledForm, ConstantsFoldOnlyWhenNothingCanTell) {
         ASSERT_TRUE(usescompiledform(p.uf, prog));
         int arithmetic = 0;
         for (const Instr& in : prog.form.code)
-            if (in.op <= Op::Word) ++arithmetic;
+            if (in.op <= Op::Word) arithmetic += in.op == Op::MulAdd || in.op == Op::AddMul ? 2 : 1;
         EXPECT_EQ(arithmetic, c.arithmetic);
     }
 }
