@@ -38,7 +38,7 @@ std::vector<HyperComplex> hoperands() {
 
 MathContext benchcontext() {
     MathContext ctx;
-    configuremath(ctx, 6, 2.5, 0.3, 1.5, "1n");
+    configuremath(ctx, true, 2.5, 0.3, 1.5, "1n");
     ctx.c = {0.3, 0.5};
     ctx.z = {0.8, -0.1};
     ctx.c4 = {0.3, 0.5, 0.1, -0.2};

@@ -5,7 +5,7 @@
 // library keeps state, so threads with their own contexts never disturb each other.
 //
 // Set-up by the plot engine:
-//   per plot:   configuremath(ctx, code1, limit, si, arglimit, z3);
+//   per plot:   configuremath(ctx, guarded, limit, si, arglimit, z3);
 //               keep ctx.limit / ctx.arglimit current when a step changes them.
 //   per pixel:  ctx.squaresok = false; ctx.halleyflag = 0; ctx.overflowflag = 0 (the loop
 //               also clears the flag whenever it acts on it); set ctx.c (and ctx.c4).
@@ -51,13 +51,14 @@ struct MathContext {
     char argchar2 = 0;
 };
 
-// Sets the guard mode, the parameters and the Arg-text characters, and clears the flags and
-// the squares cache. The Arg text ends at its first NUL, as the stored text does.
-inline void configuremath(MathContext& ctx, int32_t code1, double limit, double si, double arglimit,
+// Sets the guard mode (`guarded`: the Type is "Use fun #1 w/o overflow"), the parameters and
+// the Arg-text characters, and clears the flags and the squares cache. The Arg text ends at
+// its first NUL, as the stored text does.
+inline void configuremath(MathContext& ctx, bool guarded, double limit, double si, double arglimit,
                           std::string_view argtext) {
     const std::size_t nul = argtext.find('\0');
     if (nul != std::string_view::npos) argtext = argtext.substr(0, nul);
-    ctx.guardmode = code1 == 6;
+    ctx.guardmode = guarded;
     ctx.overflowflag = 0;
     ctx.squaresok = false;
     ctx.halleyflag = 0;

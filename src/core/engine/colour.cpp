@@ -6,6 +6,7 @@
 #include "engine/colourmath.h"
 #include "engine/levels.h"
 #include "engine/plotter.h"
+#include "figure/codes.h"
 
 namespace fylex {
 namespace {
@@ -26,7 +27,7 @@ void inside(Plotter& p) { p.color = p.maxcolor; }
 
 void zero(Plotter& p) {
     p.color = 0;
-    if (p.f.colorflag == 5) p.nosplit = true;
+    if (p.f.colorflag == colorscaling::Background) p.nosplit = true;
 }
 
 void binaryhalf(Plotter& p) {
@@ -37,28 +38,31 @@ void binaryhalf(Plotter& p) {
 void level(Plotter& p) { levelcolor(p); }
 void decomposition(Plotter& p) { decompcolor(p); }
 
-// The value of the final z that Iteration+ and Iteration* option k use.
+// The value of the final z that Iteration+ and Iteration* option k (a Map code plus one)
+// use.
 double optionvalue(Plotter& p, int k) {
     OrbitState& o = p.o;
     const double x = o.zreal, y = o.zimag;
     switch (k) {
-        case 1: return x + y;
-        case 2: return std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
-        case 3:
-            if (p.f.limitflag == 2) return o.mapvalue;
+        case mapoption(mapcode::RealPlusImag): return x + y;
+        case mapoption(mapcode::LargerPart):
+            return std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
+        case mapoption(mapcode::AbsZ):
+            if (p.f.limitflag == mapcode::AbsZ) return o.mapvalue;
             setsquares(p.m, x * x, y * y);
             return p.m.zreal2 + p.m.zimag2;
-        case 4: return x;
-        case 5: return y;
-        case 6: return std::fabs(x) < std::fabs(y) ? std::fabs(x) : std::fabs(y);
-        case 7: return std::fabs(x);
-        case 8: return std::fabs(y);
-        default: return std::fabs(x) + std::fabs(y);
+        case mapoption(mapcode::Real): return x;
+        case mapoption(mapcode::Imag): return y;
+        case mapoption(mapcode::SmallerPart):
+            return std::fabs(x) < std::fabs(y) ? std::fabs(x) : std::fabs(y);
+        case mapoption(mapcode::AbsReal): return std::fabs(x);
+        case mapoption(mapcode::AbsImag): return std::fabs(y);
+        default: return std::fabs(x) + std::fabs(y);  // Abs(Z-Real)+Abs(Z-Imag)
     }
 }
 
 void negativecutoff(Plotter& p, double& c) {
-    if (p.f.plot3d != 1 && p.f.cutoff < 0 && itrunc(c) != 0) {
+    if (!is3dplot(p.f) && p.f.cutoff < 0 && itrunc(c) != 0) {
         c = c / std::fabs(p.f.cutoff);
         p.noscale = true;
     }
@@ -103,14 +107,14 @@ void potentialstep(Plotter& p, int n) {
         p.potential = 0;
         return;
     }
-    if (f.colorflag == 1 && !f.gradflag) {
+    if (f.colorflag == colorscaling::Level && !f.gradflag) {
         const double n1 = n + 1.0;
         p.potential = f.iterations - f.qfactor * std::log(n1 * n1);
         if (p.potential < 0) p.potential = 0;
         return;
     }
     const double m = p.m.squaresok ? o.mapvalue : o.zreal * o.zreal + o.zimag * o.zimag;
-    if (f.colorflag == 3) {
+    if (f.colorflag == colorscaling::ContinuousPotential) {
         if (m <= 1 || n + 2 > 1000) {
             p.potential = 0;
             return;
@@ -130,11 +134,11 @@ void colorscale(Plotter& p) {
     const int M = p.maxcolor;
     p.color = 0;
     switch (f.colorflag) {
-        case 0: {
+        case colorscaling::Escape: {
             if (f.addflag != 0) {
                 const double v = optionvalue(p, f.addflag);
                 double c;
-                if (f.addflag == 3)
+                if (f.addflag == mapoption(mapcode::AbsZ))
                     c = v <= kTiny ? N : std::sqrt(v) + N;
                 else
                     c = N + v;
@@ -143,18 +147,18 @@ void colorscale(Plotter& p) {
                 const int k = f.multflag;
                 const double v = optionvalue(p, k);
                 double c;
-                if (k == 3)
+                if (k == mapoption(mapcode::AbsZ))
                     c = safediv(std::sqrt(v), std::fabs(o.zimag)) * N;
-                else if (k == 4)
+                else if (k == mapoption(mapcode::Real))
                     c = safediv(N, o.zimag) * v;
-                else if (k == 5 || k == 8)
+                else if (k == mapoption(mapcode::Imag) || k == mapoption(mapcode::AbsImag))
                     c = safediv(N, std::fabs(o.zreal)) * v;
                 else
                     c = safediv(N, std::fabs(o.zimag)) * v;
                 scaledtail(p, c);
-            } else if (f.angleflag == 1 || f.angleflag == 2) {
+            } else if (isanglescaling(f)) {
                 double c;
-                if (f.angleflag == 1) {
+                if (f.angleflag == anglemode::AngleIteration) {
                     const double dr = o.zreal - o.oldreal;
                     const double a = dr == 0 ? 0.0 : std::atan((o.zimag - o.oldimag) / dr);
                     c = std::fabs(a) * M * 0.6366197723675814 - N;
@@ -174,13 +178,13 @@ void colorscale(Plotter& p) {
             }
             return;
         }
-        case 1:
+        case colorscaling::Level:
             if (f.gradflag)
                 p.color = toint(std::llabs(itrunc(M / (std::fabs(p.potential) + 1.01) - 1)));
             else
                 p.color = toint(std::llabs(itrunc(p.potential) % M));
             return;
-        case 3: {
+        case colorscaling::ContinuousPotential: {
             double c = f.gradflag ? M - p.potential : std::fmod(std::fabs(p.potential), M);
             if (f.gradflag && c < 0) c = 0;
             negativecutoff(p, c);
@@ -191,11 +195,11 @@ void colorscale(Plotter& p) {
             p.color = toint(itrunc(c) % M);
             return;
         }
-        case 5:
+        case colorscaling::Background:
             p.color = 0;
             p.nosplit = true;
             return;
-        case 6:
+        case colorscaling::LevelCurve:
             if (!o.interior && !o.converged) level(p);
             return;
         default: return;  // 2 and 4 are never set by the menus: colour 0
@@ -205,10 +209,10 @@ void colorscale(Plotter& p) {
 void colordispatch(Plotter& p) {
     const Figure& f = p.f;
     const OrbitState& o = p.o;
-    const bool trap = f.epflag != 0;
+    const bool trap = f.epflag != orbittrap::Off;
     const bool esc = escaped(p);
-    const bool decomp34 = f.preflag == 3 || f.preflag == 4;
-    const bool decomp12 = f.preflag == 1 || f.preflag == 2;
+    const bool decomp34 = isinternaldecomposition(f);
+    const bool decomp12 = isexternaldecomposition(f);
     p.color = 0;
 
     if (f.newflag || f.qflag) {
@@ -217,14 +221,14 @@ void colordispatch(Plotter& p) {
         } else if (trap && o.trapped) {
             if (decomp34)
                 decomposition(p);
-            else if (f.levelflag == 0 || f.bioflag != 0)
+            else if (f.levelflag == levelmap::Off || f.bioflag != biomode::Off)
                 colorscale(p);
             else
                 level(p);
-        } else if (f.bioflag == 1 && partwithinlimit(p)) {
-            if (f.preflag == 1)
+        } else if (f.bioflag == biomode::Biomorph && partwithinlimit(p)) {
+            if (f.preflag == decomposition::BinaryExternal)
                 binaryhalf(p);
-            else if (f.preflag == 2)
+            else if (f.preflag == decomposition::ContinuousExternal)
                 decomposition(p);
             else if (f.setflag)
                 colorscale(p);
@@ -232,11 +236,11 @@ void colordispatch(Plotter& p) {
                 inside(p);
         } else if (esc && f.setflag) {
             p.color = 0;
-        } else if (esc && f.bioflag == 1) {
+        } else if (esc && f.bioflag == biomode::Biomorph) {
             colorscale(p);
         } else if (decomp34) {
             decomposition(p);
-        } else if (f.levelflag != 0) {
+        } else if (f.levelflag != levelmap::Off) {
             level(p);
         } else if (f.qflag) {
             colorscale(p);
@@ -246,27 +250,27 @@ void colordispatch(Plotter& p) {
         return;
     }
 
-    if (f.bioflag != 0) {
+    if (f.bioflag != biomode::Off) {
         if (p.colorcount == f.iterations || o.converged || o.interior) {
             if (decomp34)
                 decomposition(p);
-            else if (f.levelflag != 0)
+            else if (f.levelflag != levelmap::Off)
                 level(p);
-            else if ((o.converged || o.interior) && f.converge != 2)
+            else if ((o.converged || o.interior) && f.converge != convergence::PeriodCheck)
                 colorscale(p);
             else
                 inside(p);
         } else if (trap && o.trapped) {
             if (decomp34)
                 decomposition(p);
-            else if (f.levelflag != 0 && f.bioflag != 1)
+            else if (f.levelflag != levelmap::Off && f.bioflag != biomode::Biomorph)
                 level(p);
             else
                 colorscale(p);
         } else if (partwithinlimit(p)) {
-            if (f.preflag == 1)
+            if (f.preflag == decomposition::BinaryExternal)
                 binaryhalf(p);
-            else if (f.preflag == 2)
+            else if (f.preflag == decomposition::ContinuousExternal)
                 decomposition(p);
             else if (f.setflag)
                 colorscale(p);
@@ -287,16 +291,16 @@ void colordispatch(Plotter& p) {
         if (o.trapped) {
             if (decomp34)
                 decomposition(p);
-            else if (f.levelflag != 0)
+            else if (f.levelflag != levelmap::Off)
                 level(p);
             else
                 colorscale(p);
         } else if (!esc || o.converged || o.interior) {
             if (decomp34)
                 decomposition(p);
-            else if (f.colorflag == 5)
+            else if (f.colorflag == colorscaling::Background)
                 zero(p);
-            else if (f.levelflag != 0)
+            else if (f.levelflag != levelmap::Off)
                 level(p);
             else if (o.converged || o.interior)
                 colorscale(p);
@@ -307,7 +311,7 @@ void colordispatch(Plotter& p) {
                 zero(p);
             else if (decomp12)
                 decomposition(p);
-            else if (f.levelflag != 0)
+            else if (f.levelflag != levelmap::Off)
                 level(p);
             else
                 colorscale(p);
@@ -322,7 +326,7 @@ void colordispatch(Plotter& p) {
             zero(p);
     } else if (esc && decomp12) {
         if (o.interior || o.converged) {
-            if (f.levelflag != 0)
+            if (f.levelflag != levelmap::Off)
                 level(p);
             else
                 colorscale(p);
@@ -330,14 +334,14 @@ void colordispatch(Plotter& p) {
             decomposition(p);
         }
     } else if (esc) {
-        if (f.levelflag != 0 && (o.interior || o.converged))
+        if (f.levelflag != levelmap::Off && (o.interior || o.converged))
             level(p);
         else
             colorscale(p);
     } else {
         if (decomp34)
             decomposition(p);
-        else if (f.levelflag != 0)
+        else if (f.levelflag != levelmap::Off)
             level(p);
         else if (f.addflag != 0 || f.multflag != 0)
             colorscale(p);
@@ -380,7 +384,7 @@ int attractorcolour(Plotter& p) {
         while ((s + 1) * w <= theta && s + 1 < count) ++s;
         return s;
     };
-    if (f.preflag == 2 || f.preflag == 4) {
+    if (iscontinuousdecomposition(f)) {
         const int m = std::max<int>(1, f.decompangle);
         long long s = sector(kTwoPi / m, m);
         if (M < m) s = s * M / m;
@@ -391,7 +395,7 @@ int attractorcolour(Plotter& p) {
         return toint((b + s + p.color) % M);
     }
     int a;
-    if (f.preflag == 1 || f.preflag == 3) {
+    if (isbinarydecomposition(f)) {
         a = C / (2 * n) - 1;
         const double w = n > 1 ? kTwoPi / n : kPi;
         const long long s = sector(w, n > 1 ? n : 2);

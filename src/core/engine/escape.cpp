@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/plotter.h"
+#include "figure/codes.h"
 
 namespace fylex {
 namespace {
@@ -16,18 +17,23 @@ void mapz(Plotter& p) {
     OrbitState& o = p.o;
     const double x = o.zreal, y = o.zimag;
     switch (p.f.limitflag) {
-        case 0: o.mapvalue = x + y; break;
-        case 1: o.mapvalue = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y); break;
-        case 3: o.mapvalue = x; break;
-        case 4: o.mapvalue = y; break;
-        case 5: o.mapvalue = std::fabs(x) < std::fabs(y) ? std::fabs(x) : std::fabs(y); break;
-        case 6: o.mapvalue = std::fabs(x); break;
-        case 7: o.mapvalue = std::fabs(y); break;
-        case 8: o.mapvalue = std::fabs(x) + std::fabs(y); break;
-        default:  // 2, Abs(Z)
+        case mapcode::RealPlusImag: o.mapvalue = x + y; break;
+        case mapcode::LargerPart:
+            o.mapvalue = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
+            break;
+        case mapcode::Real: o.mapvalue = x; break;
+        case mapcode::Imag: o.mapvalue = y; break;
+        case mapcode::SmallerPart:
+            o.mapvalue = std::fabs(x) < std::fabs(y) ? std::fabs(x) : std::fabs(y);
+            break;
+        case mapcode::AbsReal: o.mapvalue = std::fabs(x); break;
+        case mapcode::AbsImag: o.mapvalue = std::fabs(y); break;
+        case mapcode::AbsSum: o.mapvalue = std::fabs(x) + std::fabs(y); break;
+        default:  // Abs(Z), and any value no Map item sets
             setsquares(p.m, x * x, y * y);
             o.mapvalue = p.m.zreal2 + p.m.zimag2;
-            if (p.f.levelflag >= 5)
+            // Linear Map #5 and Indexed Linear #6 read the square of Abs(Z) itself.
+            if (p.f.levelflag >= levelmap::LinearMap5)
                 o.levelvalue = o.mapvalue;
             else
                 o.levelvalue = o.mapvalue <= kTiny ? 0.0 : std::sqrt(o.mapvalue);
@@ -58,15 +64,15 @@ int historystep(Plotter& p, int count) {
         const int k = historycheck(p);
         if (k >= 1) {
             int result = count;
-            if (f.converge == 1)
+            if (f.converge == convergence::Convergence)
                 result = count + k - p.histlen - 1;
-            else if (f.converge == 2)
+            else if (f.converge == convergence::PeriodCheck)
                 result = f.iterations;
             if (f.boundflag) {
                 result = 0;
                 o.interior = true;
             }
-            if (f.epflag == 3) o.trapped = false;
+            if (f.epflag == orbittrap::EpsilonOutside) o.trapped = false;
             return result;
         }
         p.histindex = 0;
@@ -81,7 +87,8 @@ int historystep(Plotter& p, int count) {
 int historycheck(Plotter& p) {
     OrbitState& o = p.o;
     const double L = p.f.convlimit;
-    const bool bio = p.f.bioflag == 2;
+    const bool bio = p.f.bioflag == biomode::Bioconvergence;
+
     const int a = p.argnumber;
     const double nr = o.newreal, ni = o.newimag;
     const int slots =

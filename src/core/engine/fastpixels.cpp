@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/fpflags.h"
+#include "figure/codes.h"
 #include "formulas/steptable.h"
 #include "userformula/program.h"
 
@@ -16,9 +17,9 @@ bool colourbycount(const Figure& f) {
     if (f.newflag || f.qflag || f.bioflag || f.epflag || f.preflag || f.levelflag || f.converge ||
         f.boundflag)
         return false;
-    if (f.colorflag == 0)
-        return f.addflag == 0 && f.multflag == 0 && f.angleflag != 1 && f.angleflag != 2;
-    return f.colorflag == 1 && !f.gradflag;
+    if (f.colorflag == colorscaling::Escape)
+        return f.addflag == 0 && f.multflag == 0 && !isanglescaling(f);
+    return f.colorflag == colorscaling::Level && !f.gradflag;
 }
 
 kernels::Isa isaof(PlotKernel k) {
@@ -37,7 +38,7 @@ void finishorbit(Plotter& p, const PixelBatch& b, int k) {
     const Figure& f = p.f;
     resetpixel(p);
     setrowconstant(p, b.row[k]);
-    const bool mandel = !(f.julia == 11 || f.julia == 13);
+    const bool mandel = !isjulia(f);
     o.creal = b.cr[k];
     o.cimag = b.ci[k];
     o.pixelreal = mandel ? b.cr[k] : b.zr[k];
@@ -63,9 +64,9 @@ FastPlan planfast(Plotter& p) {
     const Figure& f = p.f;
     const Session& s = p.s;
     if (s.kernel == PlotKernel::general) return plan;
-    if (!p.fastpath || (f.code1 != 0 && f.code1 != 6)) return plan;
-    if (f.plot3d != 0 || p.initon || p.bailon || p.hyperflag || p.autocoords || f.spinflag ||
-        f.converge)
+    if (!p.fastpath || (f.code1 != functiontype::FunOne && f.code1 != functiontype::NoOverflow))
+        return plan;
+    if (is3d(f) || p.initon || p.bailon || p.hyperflag || p.autocoords || f.spinflag || f.converge)
         return plan;
     if (f.iterations < 1 || (s.exhandle && p.alwayscheck)) return plan;
     const int type = p.fun1slot.step;

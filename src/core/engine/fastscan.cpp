@@ -7,6 +7,7 @@
 #include "engine/guess.h"
 #include "engine/resumepoint.h"
 #include "engine/workers.h"
+#include "figure/codes.h"
 
 namespace fylex {
 namespace {
@@ -18,11 +19,13 @@ void showall(Plotter& p) { p.host.showcolumns(p.bits, 0, p.bits.width(), 0, p.bi
 ScanEnd fastcolumnscan(Plotter& p, const FastPlan& plan, int threads) {
     Figure& f = p.f;
     const int first = p.startcol;
-    const int end = p.symon && f.symmetry == 2 ? std::min<int>(f.rsteps, p.symhalf + 1)
-                                               : static_cast<int>(f.rsteps);
+    const int end = p.symon && f.symmetry == symmetrymode::Vertical
+                        ? std::min<int>(f.rsteps, p.symhalf + 1)
+                        : static_cast<int>(f.rsteps);
     // With horizontal symmetry the column scan computes rows 0 .. symhalf + 1.
-    const int rows = p.symon && f.symmetry == 1 ? std::min<int>(f.isteps, p.symhalf + 2)
-                                                : static_cast<int>(f.isteps);
+    const int rows = p.symon && f.symmetry == symmetrymode::Horizontal
+                         ? std::min<int>(f.isteps, p.symhalf + 2)
+                         : static_cast<int>(f.isteps);
     if (f.rotation != 0) {
         // Applied once, here, so that the figure keeps the rotated plane and every
         // worker starts from it.

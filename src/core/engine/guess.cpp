@@ -20,6 +20,7 @@
 
 #include "engine/plot.h"
 #include "engine/resumepoint.h"
+#include "figure/codes.h"
 
 namespace fylex {
 namespace {
@@ -47,14 +48,14 @@ void put(Plotter& p, int x, int y, int byte) {
 bool fillpixel(Plotter& p, int x, int y, int byte) {
     const Figure& f = p.f;
     if (p.symon) {
-        if (f.symmetry == 1 && y > p.symhalf) return false;
-        if (f.symmetry == 2 && x > p.symhalf) return false;
+        if (f.symmetry == symmetrymode::Horizontal && y > p.symhalf) return false;
+        if (f.symmetry == symmetrymode::Vertical && x > p.symhalf) return false;
     }
     put(p, x, y, byte);
     if (p.symon) {
-        if (f.symmetry == 2)
+        if (f.symmetry == symmetrymode::Vertical)
             put(p, f.rsteps - x - 1, y, byte);
-        else if (f.symmetry == 1)
+        else if (f.symmetry == symmetrymode::Horizontal)
             put(p, x, f.isteps - y - 1, byte);
     }
     return true;
@@ -97,7 +98,7 @@ int blockborder(Guess& g, int x0, int y0, int x1, int y1) {
         for (int y = y0 + 1; y < y1; ++y)
             if (!fillpixel(p, x, y, byte)) break;
     const Figure& f = p.f;
-    if (f.solidflag == 2 && f.outline >= 0) {
+    if (f.solidflag == scanmode::Tesseral && f.outline >= 0) {
         const int o = f.outline + kColorOffset;
         for (int x = x0 + 1; x < x1; ++x) put(p, x, y0 + 1, o);
         for (int y = y0 + 1; y < y1; ++y) put(p, x1, y, o);
@@ -131,9 +132,9 @@ void prepareguess(Plotter& p) {
     computesteps(p);
     p.leftedge = plotleft(s);
     p.yoffset = plottop(s);
-    if (f.symmetry == 1)
+    if (f.symmetry == symmetrymode::Horizontal)
         p.symhalf = f.isteps / 2 - 1;
-    else if (f.symmetry == 2)
+    else if (f.symmetry == symmetrymode::Vertical)
         p.symhalf = f.rsteps / 2 - 1;
 }
 
@@ -143,7 +144,7 @@ int guessstrip(Plotter& p, int x, int y0) {
     Guess g{p, 1};
     int y = y0;
     for (; y < f.isteps; y += 12) {
-        if (p.symon && f.symmetry == 1 && y > p.symhalf) {
+        if (p.symon && f.symmetry == symmetrymode::Horizontal && y > p.symhalf) {
             y = f.isteps;
             break;
         }
@@ -172,7 +173,7 @@ ScanEnd solidguess(Plotter& p) {
     int y = 0;
     for (; x < f.rsteps; x += 16) {
         if (p.stopflag) return {std::max(0, x - 16), 0};
-        if (p.symon && f.symmetry == 2 && x > p.symhalf) {
+        if (p.symon && f.symmetry == symmetrymode::Vertical && x > p.symhalf) {
             refreshall(p);
             return {f.rsteps, f.isteps};
         }

@@ -12,6 +12,7 @@
 #include "complex/arithmetic.h"
 #include "engine/colourmath.h"
 #include "engine/plotter.h"
+#include "figure/codes.h"
 
 namespace fylex {
 namespace {
@@ -25,20 +26,20 @@ double levelvalueof(const Plotter& p) {
     const double L = (f.newflag || f.qflag) ? o.levelmin2 : o.levelmin;
     const double n = p.ncolors;
     switch (f.levelflag) {
-        case 1: {
+        case levelmap::LogMap: {
             double v = std::log(std::fabs(o.mapvalue) + 1);
             if (v < 0) v = 0;
             return n * v;
         }
-        case 2: {
+        case levelmap::SmallLog: {
             double v = std::log(1 + L);
             if (v < 0) v = 0;
             return n * v;
         }
-        case 3: return std::log(o.leveliter + 1.0) * n;
-        case 4: return std::fabs(o.mapvalue) * n;
-        case 5: return L <= kTiny ? 0.0 : std::sqrt(L) * 75;
-        case 6: return o.leveliter;
+        case levelmap::IndexedLog: return std::log(o.leveliter + 1.0) * n;
+        case levelmap::LinearMap4: return std::fabs(o.mapvalue) * n;
+        case levelmap::LinearMap5: return L <= kTiny ? 0.0 : std::sqrt(L) * 75;
+        case levelmap::IndexedLinear: return o.leveliter;
         default: return 0;  // "Use Level Curve" without a level curve chosen
     }
 }
@@ -51,7 +52,7 @@ void levelcolor(Plotter& p) {
     double c = levelvalueof(p);
 
     // A negative cutoff divides here, once; storecolor then leaves the index alone.
-    if (f.plot3d != 1 && f.cutoff < 0 && c != 0) {
+    if (!is3dplot(f) && f.cutoff < 0 && c != 0) {
         p.noscale = true;
         c = c / std::fabs(f.cutoff);
         if (itrunc(c) == 0) c = 1;
@@ -80,7 +81,7 @@ void decompcolor(Plotter& p) {
     const int M = p.maxcolor;
     double a = carg({o.zreal, o.zimag});
 
-    if (f.preflag == 2 || f.preflag == 4) {
+    if (iscontinuousdecomposition(f)) {
         if (a < 0) a += kTwoPi;
         const int n = f.decompangle;
         long long k = 0;

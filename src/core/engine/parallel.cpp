@@ -10,6 +10,7 @@
 #include "engine/resumepoint.h"
 #include "engine/typecode.h"
 #include "engine/workers.h"
+#include "figure/codes.h"
 #include "formulas/steptable.h"
 
 namespace fylex {
@@ -35,8 +36,8 @@ bool parallelsafe(const Plotter& p) {
     const Figure& f = p.f;
     // A 3D background ends its columns at the horizon, which the batches would take
     // for a stop.
-    if (f.newflag || f.qflag || f.deffnflag || p.autocoords || f.plot3d == 2) return false;
-    if (f.code1 == 2 || f.code1 == 9) return false;
+    if (f.newflag || f.qflag || f.deffnflag || p.autocoords || is3dback(f)) return false;
+    if (f.code1 == functiontype::Ifs || f.code1 == functiontype::Formula) return false;
     return safeslot(p.initslot) && safeslot(p.fun1slot) && safeslot(p.fun2slot) &&
            safeslot(p.bailslot) && safeslot(p.argslot);
 }
@@ -44,8 +45,9 @@ bool parallelsafe(const Plotter& p) {
 ScanEnd parallelcolumnscan(Plotter& p, int threads) {
     const Figure& f = p.f;
     const int first = p.startcol;
-    const int end = p.symon && f.symmetry == 2 ? std::min<int>(f.rsteps, p.symhalf + 1)
-                                               : static_cast<int>(f.rsteps);
+    const int end = p.symon && f.symmetry == symmetrymode::Vertical
+                        ? std::min<int>(f.rsteps, p.symhalf + 1)
+                        : static_cast<int>(f.rsteps);
     const int base = p.screenx;  // image column of plot column `first`
     // A pending rotation is applied at the first pixel; do it once, here, so the
     // figure keeps the rotated plane and every worker starts from it.
@@ -78,7 +80,7 @@ ScanEnd parallelcolumnscan(Plotter& p, int threads) {
                         complete = false;
                         break;
                     }
-                    if (wp.symon && f.symmetry == 1 && c > wp.symhalf) break;
+                    if (wp.symon && f.symmetry == symmetrymode::Horizontal && c > wp.symhalf) break;
                 }
                 if (wp.screenx >= 0 && wp.screenx < wp.bits.width())
                     wp.host.showcolumns(wp.bits, wp.screenx, wp.screenx + 1, 0, H);
@@ -95,7 +97,7 @@ ScanEnd parallelcolumnscan(Plotter& p, int threads) {
             if (owner[k] >= 0) {
                 const Image8& from = workers[owner[k]].plotter->bits;
                 copycolumn(p.bits, from, imagecolumn(i));
-                if (p.symon && f.symmetry == 2)
+                if (p.symon && f.symmetry == symmetrymode::Vertical)
                     copycolumn(p.bits, from, p.leftedge + f.rsteps - i - 1);
             }
             if (!done[k] && firstopen < 0) firstopen = i;
@@ -134,7 +136,7 @@ ScanEnd parallelsolidguess(Plotter& p, int threads) {
     }
     // Strips start every 16 columns; with vertical symmetry the mirrors finish the plot.
     int end = f.rsteps;
-    if (p.symon && f.symmetry == 2) end = std::min<int>(end, p.symhalf + 1);
+    if (p.symon && f.symmetry == symmetrymode::Vertical) end = std::min<int>(end, p.symhalf + 1);
     std::vector<Worker> workers = makeworkers(p, threads);
 
     const int batch = threads * 2 * 16;
@@ -165,7 +167,7 @@ ScanEnd parallelsolidguess(Plotter& p, int threads) {
                 const Image8& from = workers[owner[k]].plotter->bits;
                 for (int i = x; i < x + 16; ++i) {
                     copycolumn(p.bits, from, p.leftedge + i);
-                    if (p.symon && f.symmetry == 2)
+                    if (p.symon && f.symmetry == symmetrymode::Vertical)
                         copycolumn(p.bits, from, p.leftedge + f.rsteps - i - 1);
                 }
             }

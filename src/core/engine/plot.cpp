@@ -32,33 +32,33 @@ bool hyperflagof(const Figure& f) { return f.cj != 0 || f.ck != 0 || f.hj != 0 |
 
 int plotleft(const Session& s) {
     const int W = s.horzx, rs = s.fig.rsteps;
-    switch (s.fig.rsteps > W / 2 ? 0 : s.fig.sector) {
-        case 1:
-        case 3: return (W / 2 - rs) / 2;
-        case 2:
-        case 4: return (W / 2 - rs) / 2 + W / 2;
+    switch (s.fig.rsteps > W / 2 ? int16_t{sectorcode::Whole} : s.fig.sector) {
+        case sectorcode::TopLeft:
+        case sectorcode::BottomLeft: return (W / 2 - rs) / 2;
+        case sectorcode::TopRight:
+        case sectorcode::BottomRight: return (W / 2 - rs) / 2 + W / 2;
         default: return (W - rs) / 2;
     }
 }
 
 int plottop(const Session& s) {
     const int H = s.verty, is = s.fig.isteps;
-    switch (s.fig.rsteps > s.horzx / 2 ? 0 : s.fig.sector) {
-        case 1:
-        case 2: return (H / 2 - is) / 2;
-        case 3:
-        case 4: return (H / 2 - is) / 2 + H / 2;
+    switch (s.fig.rsteps > s.horzx / 2 ? int16_t{sectorcode::Whole} : s.fig.sector) {
+        case sectorcode::TopLeft:
+        case sectorcode::TopRight: return (H / 2 - is) / 2;
+        case sectorcode::BottomLeft:
+        case sectorcode::BottomRight: return (H / 2 - is) / 2 + H / 2;
         default: return (H - is) / 2;
     }
 }
 
 Rect sectorarea(const Session& s) {
     const int W = s.horzx, H = s.verty;
-    switch (s.fig.rsteps > W / 2 ? 0 : s.fig.sector) {
-        case 1: return {0, 0, W / 2, H / 2};
-        case 2: return {W / 2, 0, W, H / 2};
-        case 3: return {0, H / 2, W / 2, H};
-        case 4: return {W / 2, H / 2, W, H};
+    switch (s.fig.rsteps > W / 2 ? int16_t{sectorcode::Whole} : s.fig.sector) {
+        case sectorcode::TopLeft: return {0, 0, W / 2, H / 2};
+        case sectorcode::TopRight: return {W / 2, 0, W, H / 2};
+        case sectorcode::BottomLeft: return {0, H / 2, W / 2, H};
+        case sectorcode::BottomRight: return {W / 2, H / 2, W, H};
         default: return {0, 0, W, H};
     }
 }
@@ -66,9 +66,9 @@ Rect sectorarea(const Session& s) {
 bool plotcommand(Session& s, bool fresh) {
     Figure& f = s.fig;
     if (fresh) {
-        if (f.z.empty() && f.z2.empty() && f.code1 != 9) return false;
+        if (f.z.empty() && f.z2.empty() && f.code1 != functiontype::Formula) return false;
         f.continueflag = 0;
-        if (f.plot3d == 0 && f.code1 != 4) {
+        if (!is3d(f) && !issphere(f)) {
             const Rect r = sectorarea(s);
             s.image.fill(r.x0, r.y0, r.x1, r.y1, 0);
         }
@@ -126,7 +126,7 @@ void setpixelvalue(Plotter& p, double re, double im) {
     Figure& f = p.f;
     if (f.phflag) std::swap(re, im);
     OrbitState& o = p.o;
-    if (f.julia == 11 || f.julia == 13) {
+    if (isjulia(f)) {
         o.zreal = re;
         o.zimag = im;
         if (f.invert) invertpoint(p, o.zreal, o.zimag);
@@ -134,7 +134,7 @@ void setpixelvalue(Plotter& p, double re, double im) {
         o.creal = re;
         o.cimag = im;
         if (f.invert) invertpoint(p, o.creal, o.cimag);
-        if (f.julia == 12) {
+        if (f.julia == plottype::MandelbrotP) {
             o.zreal = o.creal + f.cr;
             o.zimag = o.cimag + f.ci;
         } else {
@@ -208,12 +208,14 @@ bool compileformulas(Plotter& p) {
         if (!compile(f.init, p.initslot, true, "Init")) return false;
         p.initon = true;
     }
-    if (f.code1 == 2 && !compile(f.z3, p.argslot, true, "Arg")) return false;
-    if (f.code1 != 1 && !compile(f.code1 == 9 ? f.formula : f.z, p.fun1slot, false,
-                                 f.code1 == 9 ? "Formula" : "fun #1"))
+    const bool formula = f.code1 == functiontype::Formula;
+    if (f.code1 == functiontype::Ifs && !compile(f.z3, p.argslot, true, "Arg")) return false;
+    if (f.code1 != functiontype::FunTwo &&
+        !compile(formula ? f.formula : f.z, p.fun1slot, false, formula ? "Formula" : "fun #1"))
         return false;
     // fun #2 is a secondary text when fun #1 is a built-in step.
-    if (f.code1 != 0 && f.code1 != 9 && !compile(f.z2, p.fun2slot, p.fun1slot.step != 0, "fun #2"))
+    if (f.code1 != functiontype::FunOne && !formula &&
+        !compile(f.z2, p.fun2slot, p.fun1slot.step != 0, "fun #2"))
         return false;
     if (!f.bail.empty()) {
         if (!compile(f.bail, p.bailslot, true, "Bail")) return false;
@@ -237,9 +239,10 @@ bool prepareplot(Plotter& p) {
     p.autocoords = s.autocoords;
 
     // Symmetry.
-    p.symon = f.symmetry != 0 && f.plot3d == 0 && f.code1 != 4 && f.code1 != 5 && f.solidflag != 2;
-    if (f.symmetry == 1 || f.symmetry == 2) {
-        const int steps = f.symmetry == 1 ? f.isteps : f.rsteps;
+    p.symon = f.symmetry != symmetrymode::None && !is3d(f) && !issphere(f) && !israndom(f) &&
+              f.solidflag != scanmode::Tesseral;
+    if (f.symmetry == symmetrymode::Horizontal || f.symmetry == symmetrymode::Vertical) {
+        const int steps = f.symmetry == symmetrymode::Horizontal ? f.isteps : f.rsteps;
         p.symhalf = steps / 2 - (steps % 2 == 0 ? 1 : 0);
     }
 
@@ -249,12 +252,14 @@ bool prepareplot(Plotter& p) {
     p.histlen = std::min(f.iterations / 5, 200);
     p.histstart = 5;
     p.splitcount = f.splitflag + 1;
-    if (f.qflag) f.attractorcount = ((f.julia == 11 || f.julia == 13) && p.argnumber < 3) ? 3 : 2;
-    p.twopass = f.code1 == 7 || f.code1 == 8;
-    p.fastpath = (f.code1 == 0 || f.code1 == 4 || f.code1 == 6 || f.code1 == 9) &&
-                 f.switchflag == 0 && f.newflag == 0 && f.epflag == 0 && f.qflag == 0 &&
-                 f.deffnflag == 0 && f.bioflag == 0 && f.boundflag == 0 && f.limitflag == 2 &&
-                 f.levelflag < 2;
+    if (f.qflag) f.attractorcount = (isjulia(f) && p.argnumber < 3) ? 3 : 2;
+    p.twopass = f.code1 == functiontype::Alternate || f.code1 == functiontype::Sequence;
+    p.fastpath = (f.code1 == functiontype::FunOne || issphere(f) ||
+                  f.code1 == functiontype::NoOverflow || f.code1 == functiontype::Formula) &&
+                 f.switchflag == switchmode::Off && f.newflag == 0 && f.epflag == orbittrap::Off &&
+                 f.qflag == 0 && f.deffnflag == 0 && f.bioflag == biomode::Off &&
+                 f.boundflag == 0 && f.limitflag == mapcode::AbsZ &&
+                 f.levelflag <= levelmap::LogMap;
     const double zl = f.zlimit;
     const double it = f.iterations;
     p.potconst1 = it / std::log(zl * zl + 1.1);
@@ -262,8 +267,8 @@ bool prepareplot(Plotter& p) {
     p.stopflag = false;
     p.rootsknown = p.rootspending = true;
 
-    configuremath(p.m, f.code1, f.limit, f.si, f.arglimit, f.z3);
-    if (f.code1 == 4 && f.plot3d == 2) {
+    configuremath(p.m, f.code1 == functiontype::NoOverflow, f.limit, f.si, f.arglimit, f.z3);
+    if (issphere(f) && is3dback(f)) {
         // Only a file can ask for it (the dialog plots type 4 as a sphere or a relief).
         p.host.messagebox(
             "The sphere of type 4 cannot be drawn as a 3D background: plot it "
@@ -282,7 +287,7 @@ bool prepareplot(Plotter& p) {
     const int shown = s.palettes.curpalette;
     const int count = shown >= 0 && shown < kPaletteCount ? s.palettes.palettecount[shown] : 0;
     p.maxcolor = std::max(count > 0 ? count : s.numcolors, 2) - 1;
-    if (f.plot3d == 2) p.maxcolor /= 4;
+    if (is3dback(f)) p.maxcolor /= 4;
     p.ncolors = p.maxcolor + 1;
     if (f.splitflag != 0) p.partsize = p.maxcolor / (f.splitflag + 1);
 
@@ -303,10 +308,10 @@ bool prepareplot(Plotter& p) {
         p.continued = false;
     }
     p.yoffset = plottop(s);
-    p.bailout = f.limitflag == 2 ? static_cast<double>(f.zlimit) * f.zlimit : f.zlimit;
+    p.bailout = f.limitflag == mapcode::AbsZ ? static_cast<double>(f.zlimit) * f.zlimit : f.zlimit;
 
     // The random fractal iterates no formula.
-    if (f.code1 == 5) return true;
+    if (israndom(f)) return true;
     if (!compileformulas(p)) return false;
     computesteps(p);
     return true;
@@ -319,7 +324,7 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     if (!prepareplot(p)) return out;
     s.autocoords = false;  // taken by this plot
 
-    if (f.plot3d == 1) {
+    if (is3dplot(f)) {
         // The 3D plot does its own ending (continue point, alert, autosave).
         const End3d end = render3d(p);
         if (f.deffnflag) f.newflag = f.qflag = 0;
@@ -331,7 +336,7 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
         return out;
     }
 
-    if (f.code1 == 5) {
+    if (israndom(f)) {
         // A landscape, not a scan: there is no continue point.
         bool stopped = false;
         const bool ok = randomfractal(p, nullptr, stopped);
@@ -348,12 +353,12 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
 
     // The sphere display draws its columns on one thread: each is one polyline.
     SphereState sphere;
-    if (f.code1 == 4) {
+    if (issphere(f)) {
         spheresetup(p, sphere);
         p.sphere = &sphere;
     }
-    const bool plain = f.code1 != 5 && f.code1 != 4;
-    const bool guessing = f.solidflag == 1 && f.plot3d != 1 && plain;
+    const bool plain = !israndom(f) && !issphere(f);
+    const bool guessing = f.solidflag == scanmode::SolidGuessing && !is3dplot(f) && plain;
     // Figures with a kernel take it, on every core.
     const FastPlan fast = planfast(p);
     const int threads = plotthreads(s);

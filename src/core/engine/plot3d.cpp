@@ -4,18 +4,20 @@
 
 #include <cmath>
 
+#include "figure/codes.h"
+
 namespace fylex {
 
 Frame3d frame3d(int sector, int W, int H, int rsteps, int isteps) {
     Frame3d fr;
     switch (sector) {
-        case 1: fr = {0, W / 2, 0, H / 2}; break;
-        case 2: fr = {W / 2, W, 0, H / 2}; break;
-        case 3: fr = {0, W / 2, H / 2, H}; break;
-        case 4: fr = {W / 2, W, H / 2, H}; break;
+        case sectorcode::TopLeft: fr = {0, W / 2, 0, H / 2}; break;
+        case sectorcode::TopRight: fr = {W / 2, W, 0, H / 2}; break;
+        case sectorcode::BottomLeft: fr = {0, W / 2, H / 2, H}; break;
+        case sectorcode::BottomRight: fr = {W / 2, W, H / 2, H}; break;
         default: fr = {0, W, 0, H}; break;
     }
-    const bool whole = sector < 1 || sector > 4;
+    const bool whole = sector < sectorcode::TopLeft || sector > sectorcode::BottomRight;
     const int w = whole ? W : W / 2, h = whole ? H : H / 2;
     // The window is half the plot size in each direction; a Size of twice the image
     // width makes it the whole sector.
@@ -117,7 +119,7 @@ double height3d(Figure& f, int N, double m) {
     if (N >= f.iterations) N = f.iterations - 1;
     if (N < 0) N = 0;
     if (f.cutoff < 1.0) f.cutoff = 2.0;  // the figure keeps the new slope
-    if (f.scale3d == 2 || f.scale3d == 3) {
+    if (f.scale3d == scale3dmode::LogHigh || f.scale3d == scale3dmode::LogLow) {
         // Log: falls off by the slope for every iteration.
         const double v = std::pow(f.cutoff, -N) * std::log(static_cast<double>(f.iterations - N));
         return v > kTiny ? v : 0.0;

@@ -8,6 +8,7 @@
 #include "engine/colourmath.h"
 #include "engine/horizon.h"
 #include "engine/plotter.h"
+#include "figure/codes.h"
 
 namespace fylex {
 namespace {
@@ -181,7 +182,7 @@ bool randomfractal(Plotter& p, const Random3d* in3d, bool& stopped) {
         // Flat: picture column x of row y takes row-buffer point x. The 3D background
         // keeps to the lowest quarter of the palette.
         const PaintScale ps =
-            paintscale(p.argnumber, f.plot3d == 2 ? 0.25 : 1.0, f.magnify, f.cutoff, C);
+            paintscale(p.argnumber, is3dback(f) ? 0.25 : 1.0, f.magnify, f.cutoff, C);
         for (int y = 0; y < f.isteps; ++y) {
             paintrow(l, y, true, row);
             const int iy = p.yoffset + y;

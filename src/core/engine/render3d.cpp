@@ -13,6 +13,7 @@
 #include "engine/plot.h"
 #include "engine/plot3d.h"
 #include "engine/randomfractal.h"
+#include "figure/codes.h"
 
 namespace fylex {
 namespace {
@@ -21,13 +22,13 @@ namespace {
 void rowconstant(Plotter& p, int r) {
     const Figure& f = p.f;
     OrbitState& o = p.o;
-    if (f.julia == 13) {
+    if (isjuliatower(f)) {
         const double y = r;
         o.creal = f.cr + f.cx * y / f.isteps;
         o.cimag = f.ci + f.cy * y / f.isteps;
         o.cjval = f.cj + f.cz * y / f.isteps;
         o.ckval = f.ck + f.cw * y / f.isteps;
-    } else if (f.julia == 11) {
+    } else if (f.julia == plottype::Julia) {
         o.creal = f.cr;
         o.cimag = f.ci;
         o.cjval = f.cj;
@@ -40,10 +41,10 @@ void rowconstant(Plotter& p, int r) {
 int colourcount(Plotter& p, int count) {
     const Figure& f = p.f;
     OrbitState& o = p.o;
-    if (f.epflag == 2 && o.trapped) {
+    if (f.epflag == orbittrap::EpsilonInside && o.trapped) {
         if (count >= f.iterations || o.interior || o.converged) return o.trapiter;
         o.trapped = false;
-    } else if (f.epflag == 3 && o.trapped) {
+    } else if (f.epflag == orbittrap::EpsilonOutside && o.trapped) {
         if (count >= f.iterations)
             o.trapped = false;
         else
@@ -77,7 +78,8 @@ double pointheight(Plotter& p, int n, int N, double K) {
     OrbitState& o = p.o;
     // The squared modulus that the continuous-potential scaling reads. Newton and
     // Renormalize measure it by the count instead.
-    if ((f.newflag || f.qflag) && f.colorflag != 3 && f.colorflag != 4) {
+    if ((f.newflag || f.qflag) && f.colorflag != colorscaling::ContinuousPotential &&
+        f.colorflag != colorscaling::GradedLevelBefore320) {
         o.mapvalue = static_cast<double>(n) * n;
         p.m.squaresok = true;
         if (o.trapped) {
@@ -86,7 +88,7 @@ double pointheight(Plotter& p, int n, int N, double K) {
         }
     }
     const double m = p.m.squaresok ? o.mapvalue : o.zreal * o.zreal + o.zimag * o.zimag;
-    const bool high = f.scale3d == 1 || f.scale3d == 2;
+    const bool high = f.scale3d == scale3dmode::PotentialHigh || f.scale3d == scale3dmode::LogHigh;
     auto qterm = [&] {
         const double s = n <= 0 ? 0.0 : std::sqrt(static_cast<double>(n));
         return f.qfactor * std::log(m + 1.1) * std::pow(0.5, 1.1 + s);
@@ -102,17 +104,18 @@ double pointheight(Plotter& p, int n, int N, double K) {
     if (high) {
         ph = p.maxcolor - f.magnify * h;
         if (ph < 0) ph = 0;
-        if (f.colorflag == 1)
+        if (f.colorflag == colorscaling::Level)
             p.potential = K * std::log(n1 * n1);
-        else if (f.colorflag == 3)
+        else if (f.colorflag == colorscaling::ContinuousPotential)
             p.potential = qterm();
     } else {
         ph = f.magnify * h;
         if (ph > p.maxcolor) ph = p.maxcolor;
-        if (f.colorflag == 1)
+        if (f.colorflag == colorscaling::Level)
             p.potential = f.iterations - K * std::log(n1 * n1);
-        else if (f.colorflag == 3)
+        else if (f.colorflag == colorscaling::ContinuousPotential)
             p.potential = qterm();
+
         if (p.potential < 0) p.potential = 0;
     }
     return ph;
@@ -284,7 +287,7 @@ End3d render3d(Plotter& p) {
         itrunc((s.yoffset3d[s.curfigure] + 0.62) * (fr.sectbottom - fr.secttop) + fr.secttop));
     const View3d view = view3d(originx, originy);
 
-    if (f.code1 == 5) {
+    if (israndom(f)) {
         // The random landscape in 3D, with the whole palette; no continue point.
         const int shown = s.palettes.curpalette;
         const int count = shown >= 0 && shown < kPaletteCount ? s.palettes.palettecount[shown] : 0;

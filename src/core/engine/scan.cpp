@@ -9,6 +9,7 @@
 #include "engine/plotter.h"
 #include "engine/sphere.h"
 #include "engine/traps.h"
+#include "figure/codes.h"
 #include "formulas/steptable.h"
 #include "formulas/steptest.h"
 #include "userformula/interpreter.h"
@@ -74,13 +75,13 @@ void stepbytype(Plotter& p, bool composeall) {
             runfun2(p, false);
         return;
     }
-    switch (composeall ? 3 : f.code1) {
-        case 0:
-        case 4:
-        case 6:
-        case 9: runslot(p, p.fun1slot); return;
-        case 1: runfun2(p, false); return;
-        case 2: {
+    switch (composeall ? int32_t{functiontype::Compose} : f.code1) {
+        case functiontype::FunOne:
+        case functiontype::Sphere:
+        case functiontype::NoOverflow:
+        case functiontype::Formula: runslot(p, p.fun1slot); return;
+        case functiontype::FunTwo: runfun2(p, false); return;
+        case functiontype::Ifs: {
             // The Arg program chooses: its result at or above the Limit takes fun #1,
             // below it fun #2. The chosen step starts from z as it was.
             const double zr = o.zreal, zi = o.zimag;
@@ -164,10 +165,10 @@ void storepixelat(const Plotter& p, Image8& to, int x, int y, int column, int ro
     const uint8_t b = static_cast<uint8_t>(c + kColorOffset);
     if (to.contains(x, y)) to.setbyte(x, y, b);
     if (!p.symon) return;
-    if (p.f.symmetry == 2) {
+    if (p.f.symmetry == symmetrymode::Vertical) {
         const int mx = p.leftedge + p.f.rsteps - column - 1;
         if (to.contains(mx, y)) to.setbyte(mx, y, b);
-    } else if (p.f.symmetry == 1) {
+    } else if (p.f.symmetry == symmetrymode::Horizontal) {
         const int my = p.yoffset + p.f.isteps - row - 1;
         if (to.contains(x, my)) to.setbyte(x, my, b);
     }
@@ -179,7 +180,7 @@ ScanEnd columnscan(Plotter& p) {
     int c = f.isteps;
     for (; i < f.rsteps; ++i) {
         if (p.stopflag) return {i, c};
-        if (p.symon && f.symmetry == 2 && i > p.symhalf) {
+        if (p.symon && f.symmetry == symmetrymode::Vertical && i > p.symhalf) {
             // The mirrors complete the plot.
             i = f.rsteps;
             c = f.isteps;
@@ -193,7 +194,7 @@ ScanEnd columnscan(Plotter& p) {
         p.screeny = p.yoffset;
         for (c = 0; c < f.isteps; ++c) {
             if (!plotpoint(p, i, c)) {
-                if (f.plot3d == 2) {
+                if (is3dback(f)) {
                     c = f.isteps;
                     break;
                 }
@@ -201,7 +202,7 @@ ScanEnd columnscan(Plotter& p) {
                 refreshcolumn(p);
                 return {i, c};
             }
-            if (p.symon && f.symmetry == 1 && c > p.symhalf) {
+            if (p.symon && f.symmetry == symmetrymode::Horizontal && c > p.symhalf) {
                 c = f.isteps;
                 break;
             }
@@ -239,11 +240,11 @@ static int runpasses(Plotter& p, int column, int row) {
             map3d(p, column, row);
         else
             mappixel(p, column, row);
-        if (f.code1 == 8 && p.pass == 1) {
+        if (f.code1 == functiontype::Sequence && p.pass == 1) {
             o.zreal = first.zreal;
             o.zimag = first.zimag;
         }
-        if (f.switchflag == 2) {
+        if (f.switchflag == switchmode::ZForC) {
             std::swap(o.zreal, o.creal);
             std::swap(o.zimag, o.cimag);
         }
@@ -254,7 +255,7 @@ static int runpasses(Plotter& p, int column, int row) {
             first = keep(count);
             continue;
         }
-        if (f.code1 == 7) {
+        if (f.code1 == functiontype::Alternate) {
             if (f.newflag || f.qflag) {
                 if (count > first.count) {
                     o.zreal = first.zreal;
@@ -322,13 +323,13 @@ static void restore(Plotter& p, const PixelSnapshot& k) {
 void setrowconstant(Plotter& p, int row) {
     const Figure& f = p.f;
     OrbitState& o = p.o;
-    if (f.julia == 13) {
+    if (isjuliatower(f)) {
         const double r = row;
         o.creal = f.cr + f.cx * r / f.isteps;
         o.cimag = f.ci + f.cy * r / f.isteps;
         o.cjval = f.cj + f.cz * r / f.isteps;
         o.ckval = f.ck + f.cw * r / f.isteps;
-    } else if (f.julia == 11) {
+    } else if (f.julia == plottype::Julia) {
         o.creal = f.cr;
         o.cimag = f.ci;
         o.cjval = f.cj;
@@ -367,7 +368,7 @@ bool computepixel(Plotter& p, int column, int row, int& index) {
     pumpmessages(p);
     if (p.stopflag) return false;
     // A 3D background stops each column at the horizon of the relief in front of it.
-    if (f.plot3d == 2 && column >= 0 && column < kMaxImageWidth && p.s.horizon[column] <= row)
+    if (is3dback(f) && column >= 0 && column < kMaxImageWidth && p.s.horizon[column] <= row)
         return false;
 
     const int count = pointcount(p, column, row);
@@ -392,19 +393,19 @@ int colourpixel(Plotter& p, int count) {
     OrbitState& o = p.o;
     // The count that the colouring uses.
     int cc = count;
-    if (f.epflag == 2 && o.trapped) {
+    if (f.epflag == orbittrap::EpsilonInside && o.trapped) {
         if (count >= f.iterations || o.interior || o.converged)
             cc = o.trapiter;
         else
             o.trapped = false;
-    } else if (f.epflag == 3 && o.trapped) {
+    } else if (f.epflag == orbittrap::EpsilonOutside && o.trapped) {
         if (count >= f.iterations)
             o.trapped = false;
         else
             cc = o.trapiter;
     }
     p.colorcount = cc;
-    if (f.colorflag == 1 || f.colorflag == 3) potentialstep(p, cc);
+    if (ispotentialscaling(f)) potentialstep(p, cc);
     colordispatch(p);
     return storecolor(p);
 }
@@ -412,10 +413,11 @@ int colourpixel(Plotter& p, int count) {
 int iterate(Plotter& p, int column, int row) {
     Figure& f = p.f;
     OrbitState& o = p.o;
-    p.needlevel = (f.newflag || f.qflag) && (f.bioflag == 1 || f.levelflag != 0 || f.addflag ||
-                                             f.multflag || f.colorflag == 6 || f.qflag);
+    p.needlevel = (f.newflag || f.qflag) &&
+                  (f.bioflag == biomode::Biomorph || f.levelflag != levelmap::Off || f.addflag ||
+                   f.multflag || f.colorflag == colorscaling::LevelCurve || f.qflag);
     startpixel(p.uf);  // the typed formulas' per-pixel flags
-    const bool mandel = !(f.julia == 11 || f.julia == 13);
+    const bool mandel = !isjulia(f);
     o.pixelreal = mandel ? o.creal : o.zreal;
     o.pixelimag = mandel ? o.cimag : o.zimag;
     o.bailvalue = 1;
@@ -462,7 +464,7 @@ int iterate(Plotter& p, int column, int row) {
         o.oldimag = zi;
         if (p.m.overflowflag) return abortending(p, count);
         p.m.squaresok = false;
-        if (f.switchflag == 1) {
+        if (f.switchflag == switchmode::RealForImag) {
             o.zreal = o.newimag;
             o.zimag = o.newreal;
         } else {
@@ -472,11 +474,12 @@ int iterate(Plotter& p, int column, int row) {
 
         if (!f.newflag && !f.qflag) {
             mapz(p);
-            if (f.bioflag == 1 && (std::fabs(o.zreal) > f.zlimit || std::fabs(o.zimag) > f.zlimit))
+            if (f.bioflag == biomode::Biomorph &&
+                (std::fabs(o.zreal) > f.zlimit || std::fabs(o.zimag) > f.zlimit))
                 return count;
             if (f.epflag && count > f.exclude && traptest(p, count)) return count;
             if (escapetest(p)) return count;
-            if (f.levelflag > 1 && std::fabs(o.levelvalue) < o.levelmin) {
+            if (f.levelflag > levelmap::LogMap && std::fabs(o.levelvalue) < o.levelmin) {
                 o.levelmin = std::fabs(o.levelvalue);
                 o.leveliter = count + 1;
             }
@@ -487,11 +490,13 @@ int iterate(Plotter& p, int column, int row) {
             if (f.boundflag && count == f.iterations - 1 &&
                 (p.grid3d ? neighbour3d(p, column, row) : neighbourtest(p, column, row)) == 0) {
                 o.interior = true;
-                if (f.epflag == 3) o.trapped = false;
+                if (f.epflag == orbittrap::EpsilonOutside) o.trapped = false;
                 return 0;
             }
-            // With the maps 3..8 an orbit that leaves the float range counts as bounded.
-            if (f.limitflag > 2 && (std::fabs(o.zreal) > kHuge || std::fabs(o.zimag) > kHuge))
+            // With the maps after Abs(Z) an orbit that leaves the float range counts as
+            // bounded.
+            if (f.limitflag > mapcode::AbsZ &&
+                (std::fabs(o.zreal) > kHuge || std::fabs(o.zimag) > kHuge))
                 return f.iterations;
             if (++count >= f.iterations) return count;
             continue;
@@ -500,12 +505,14 @@ int iterate(Plotter& p, int column, int row) {
         // Newton and Renormalize.
         if (p.needlevel) {
             mapz(p);
-            if ((f.levelflag == 2 || f.levelflag == 3) && std::fabs(o.levelvalue) < o.levelmin2) {
+            if ((f.levelflag == levelmap::SmallLog || f.levelflag == levelmap::IndexedLog) &&
+                std::fabs(o.levelvalue) < o.levelmin2) {
                 o.levelmin2 = std::fabs(o.levelvalue);
                 o.leveliter = count + 1;
             }
         }
-        if (f.bioflag == 1 && (std::fabs(o.zreal) > f.zlimit || std::fabs(o.zimag) > f.zlimit))
+        if (f.bioflag == biomode::Biomorph &&
+            (std::fabs(o.zreal) > f.zlimit || std::fabs(o.zimag) > f.zlimit))
             return count;
         if (f.epflag && count > f.exclude && traptest(p, count)) return count;
         if (f.newflag) {
@@ -546,7 +553,7 @@ int iterate(Plotter& p, int column, int row) {
                     count += 10;
                     return count >= f.iterations ? 0 : count;
                 }
-                if (f.julia == 11 || f.julia == 13) {
+                if (isjulia(f)) {
                     const double wr = o.zreal - o.oldreal, wi = o.zimag - o.oldimag;
                     o.levelmin = wr * wr + wi * wi;
                     if (o.levelmin <= f.convlimit) {
@@ -605,7 +612,7 @@ int escapes(Plotter& p) {
     Figure& f = p.f;
     OrbitState& o = p.o;
     startpixel(p.uf);
-    const bool mandel = !(f.julia == 11 || f.julia == 13);
+    const bool mandel = !isjulia(f);
     o.pixelreal = mandel ? o.creal : o.zreal;
     o.pixelimag = mandel ? o.cimag : o.zimag;
     o.bailvalue = 1;
@@ -617,7 +624,9 @@ int escapes(Plotter& p) {
             o.creal += o.creal * f.cx / f.iterations * count;
             o.cimag += o.cimag * f.cx / f.iterations * count;
         }
-        const bool compose = f.code1 == 3 || f.code1 == 5 || f.code1 == 7 || f.code1 == 8;
+        const bool compose = f.code1 == functiontype::Compose || israndom(f) ||
+                             f.code1 == functiontype::Alternate ||
+                             f.code1 == functiontype::Sequence;
         stepbytype(p, compose);
         o.zreal = o.newreal;
         o.zimag = o.newimag;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "figure/codes.h"
+
 namespace fylex {
 
 namespace {
@@ -59,7 +61,7 @@ ZoomResult applyzoomframe(Figure& f, const PlotArea& area, const ZoomFrame& box)
     f.imin = br.im;
     f.continueflag = 0;
 
-    if (f.julia == 13) {
+    if (isjuliatower(f)) {
         // The tower's constant runs down the rows: move its start to the new top row
         // and scale its steps to the new height.
         const double u = (f.imax - oldimax) / (oldimax - oldimin);

@@ -182,7 +182,38 @@ inline bool isjuliatower(const Figure& f) { return f.julia == plottype::JuliaTow
 inline bool issphere(const Figure& f) { return f.code1 == functiontype::Sphere; }
 inline bool israndom(const Figure& f) { return f.code1 == functiontype::Random; }
 
-// A 3D view (3DPlot or 3DBack) is chosen.
+// A 3D view (3DPlot or 3DBack) is chosen; the relief of 3DPlot, or the 3D background.
 inline bool is3d(const Figure& f) { return f.plot3d != plot3dmode::Flat; }
+inline bool is3dplot(const Figure& f) { return f.plot3d == plot3dmode::Plot3d; }
+inline bool is3dback(const Figure& f) { return f.plot3d == plot3dmode::Back3d; }
+
+// Decomposition colours the points with the binary (two colours by the sign of the
+// angle) or the continuous (one sector per angle) rule, outside or inside the set.
+// preflag 5 (Internal remembered while off) is none of these.
+inline bool isbinarydecomposition(const Figure& f) {
+    return f.preflag == decomposition::BinaryExternal || f.preflag == decomposition::BinaryInternal;
+}
+inline bool iscontinuousdecomposition(const Figure& f) {
+    return f.preflag == decomposition::ContinuousExternal ||
+           f.preflag == decomposition::ContinuousInternal;
+}
+inline bool isexternaldecomposition(const Figure& f) {
+    return f.preflag == decomposition::BinaryExternal ||
+           f.preflag == decomposition::ContinuousExternal;
+}
+inline bool isinternaldecomposition(const Figure& f) {
+    return f.preflag == decomposition::BinaryInternal ||
+           f.preflag == decomposition::ContinuousInternal;
+}
+
+// The colour scaling reads the potential (Level or Continuous Potential).
+inline bool ispotentialscaling(const Figure& f) {
+    return f.colorflag == colorscaling::Level || f.colorflag == colorscaling::ContinuousPotential;
+}
+
+// Escape colouring by the angle of z (Angle-Iteration or Angle).
+inline bool isanglescaling(const Figure& f) {
+    return f.angleflag == anglemode::AngleIteration || f.angleflag == anglemode::Angle;
+}
 
 }  // namespace fylex

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "complex/elementary.h"
+#include "figure/codes.h"
 #include "formulas/stepcontext.h"
 #include "formulas/stephelpers.h"
 #include "formulas/steps.h"
@@ -21,7 +22,7 @@ namespace {
 template <class Roots>
 void storeroots(StepContext& p, Roots roots) {
     p.rootsknown = true;
-    if (p.f.julia == 11 && !p.rootspending) return;
+    if (p.f.julia == plottype::Julia && !p.rootspending) return;
     std::size_t i = 0;
     for (const Complex& r : roots()) p.f.attractors[i++] = r;
     p.rootspending = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "complex/arithmetic.h"
+#include "figure/codes.h"
 #include "formulas/hyperframe.h"
 #include "formulas/stepcontext.h"
 #include "formulas/steps.h"
@@ -193,7 +194,7 @@ bool renorm(StepContext& p, double znre, double znim) {
     Figure& f = p.f;
     const int a = p.argnumber;
     const double L = f.convlimit;
-    const bool bio = f.bioflag == 2;
+    const bool bio = f.bioflag == biomode::Bioconvergence;
     o.selfconv = true;
     if (a == 2)
         f.attractorcount = 2;
@@ -238,7 +239,7 @@ bool renorm(StepContext& p, double znre, double znim) {
         o.attractor = 1;
         return true;
     }
-    if (f.julia == 11 || f.julia == 13 || a == 2) {
+    if (isjulia(f) || a == 2) {
         const double wr = o.newreal - znre, wi = o.newimag - znim;
         if ((bio && exactlyoneabove(wr * wr, wi * wi, L)) || wr * wr + wi * wi <= L) {
             o.countbonus = 0;

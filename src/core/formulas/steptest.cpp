@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "figure/codes.h"
 #include "formulas/stepcontext.h"
 
 namespace fylex {
@@ -45,7 +46,7 @@ int steptest(StepContext& p) {
     const int a = p.argnumber;
     o.selfconv = true;
     const Distance d = stepdistance(p);
-    if (f.bioflag == 2 && exactlyoneabove(d.p, d.q, f.convlimit)) {
+    if (f.bioflag == biomode::Bioconvergence && exactlyoneabove(d.p, d.q, f.convlimit)) {
         o.attractor = 1;
         if (!(a < 3 || a == 5)) f.attractorcount = 1;
         return 1;
@@ -64,7 +65,7 @@ bool attractortest(StepContext& p) {
     Figure& f = p.f;
     const int a = p.argnumber;
     const Distance d = stepdistance(p);
-    if (f.bioflag == 2 && exactlyoneabove(d.p, d.q, f.convlimit)) {
+    if (f.bioflag == biomode::Bioconvergence && exactlyoneabove(d.p, d.q, f.convlimit)) {
         o.attractor = 1;
         if (!(a < 3 || a == 5)) f.attractorcount = 1;
         return true;

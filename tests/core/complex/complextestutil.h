@@ -26,7 +26,7 @@ namespace testutil {
 // A context in guard mode (Type 6) or not.
 inline MathContext mathcontext(bool type6) {
     MathContext ctx;
-    configuremath(ctx, type6 ? 6 : 0, 0.0, 0.0, 0.0, "");
+    configuremath(ctx, type6, 0.0, 0.0, 0.0, "");
     return ctx;
 }
 

@@ -20,7 +20,7 @@ using testutil::mathcontext;
 // A context with distinct, generic operands for the rows that read them.
 MathContext tablecontext(double arglimit = 0.5) {
     MathContext ctx;
-    configuremath(ctx, 6, 2.5, 0.3, arglimit, "1n");
+    configuremath(ctx, true, 2.5, 0.3, arglimit, "1n");
     ctx.c = {1.3, 0.6};
     ctx.z = {0.9, -0.2};
     return ctx;

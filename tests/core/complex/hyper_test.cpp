@@ -92,7 +92,7 @@ TEST(Hyper, Habs) {
 
 MathContext hypercontext(double arglimit) {
     MathContext ctx;
-    configuremath(ctx, 6, 2.5, 0.3, arglimit, "1n");
+    configuremath(ctx, true, 2.5, 0.3, arglimit, "1n");
     ctx.c = {1.3, 0.6};
     ctx.z = {0.9, -0.2};
     // The same constant and orbit value with zero j and k parts, so that the complex rows

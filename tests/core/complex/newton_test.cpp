@@ -25,7 +25,7 @@ struct Values {
 
 MathContext newtoncontext(const std::string& arg, double limit, bool halley) {
     MathContext ctx;
-    configuremath(ctx, 0, limit, 0.0, 0.0, arg);
+    configuremath(ctx, false, limit, 0.0, 0.0, arg);
     ctx.halleyflag = halley ? 1 : 0;
     ctx.z = Values{}.z;
     ctx.c = {0.25, -0.5};
@@ -115,7 +115,7 @@ TEST(Hnewtonstep, AgreesWithTheComplexStepInThePlane) {
 TEST(Hnewtonstep, ConvergesToAFourComponentRoot) {
     // h^2 - c4 = 0 for a c4 with j and k parts.
     MathContext ctx;
-    configuremath(ctx, 0, 0.0, 0.0, 0.0, "1n");
+    configuremath(ctx, false, 0.0, 0.0, 0.0, "1n");
     ctx.c4 = {0.3, 0.2, -0.4, 0.1};
     HyperComplex h{1.0, 0.5, 0.5, 0.2};
     for (int i = 0; i < 40; ++i) {

@@ -37,7 +37,7 @@ TEST(Concurrency, ThreadsDoNotDisturbEachOthersOverflowFlag) {
     const bool type6[3] = {true, false, true};
     const bool faulting[3] = {true, true, false};
     std::vector<MathContext> ctx(3);
-    for (int t = 0; t < 3; ++t) configuremath(ctx[t], type6[t] ? 6 : 0, 0, 0, 0, "");
+    for (int t = 0; t < 3; ++t) configuremath(ctx[t], type6[t], 0, 0, 0, "");
     Outcome out[3];
     std::latch start(3);
     std::vector<std::thread> threads;
@@ -51,7 +51,7 @@ TEST(Concurrency, ThreadsDoNotDisturbEachOthersOverflowFlag) {
     // The same work alone gives the same values.
     for (int t = 0; t < 3; ++t) {
         MathContext alone;
-        configuremath(alone, type6[t] ? 6 : 0, 0, 0, 0, "");
+        configuremath(alone, type6[t], 0, 0, 0, "");
         Outcome ref;
         std::latch one(1);
         work(alone, faulting[t], one, ref);

@@ -8,6 +8,7 @@
 
 #include "../engine/enginetestutil.h"
 #include "engine/typecode.h"
+#include "figure/codes.h"
 #include "formulas/steptable.h"
 
 namespace fylex::testing {
@@ -21,7 +22,7 @@ struct StepFixture : ::testing::Test {
     // Takes the figure's parameters into the math context and the Arg number, as the plot
     // driver does when a plot starts. Call after changing limit, si, arglimit or z3.
     void configure() {
-        configuremath(p.m, f.code1, f.limit, f.si, f.arglimit, f.z3);
+        configuremath(p.m, f.code1 == functiontype::NoOverflow, f.limit, f.si, f.arglimit, f.z3);
         p.argnumber = leadinginteger(f.z3);
     }
 
