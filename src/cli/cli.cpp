@@ -11,9 +11,9 @@ std::string filemessage(const std::string& what, const std::string& name, const 
         return "cannot open " + what + " '" + name + "': Can't locate file." + detail;
     if (st.badfile)
         return "'" + name +
-               "' is not a valid Fylex file: Can't load this file. (I/O Error: " + st.errorcode +
+               "' is not a valid Fylex file: Can't load this file. (I/O Error: " + st.errorcode() +
                (st.detail.empty() ? "" : ", " + st.detail) + ")";
-    return what + " '" + name + "': I/O Error: " + st.errorcode +
+    return what + " '" + name + "': I/O Error: " + st.errorcode() +
            ": Problem with disk read/write." + detail;
 }
 

@@ -15,19 +15,11 @@
 
 namespace fylex::cli {
 
-namespace {
-
-// The error code of loadfunction when the figures were read but the bitmap beside them
-// was not: the listing does not need the picture.
-constexpr const char* kNoBitmapBeside = "31";
-
-}  // namespace
-
 int runlisting(const ListingOptions& o, const Console& console) {
     Session s;
     setstartupdefaults(s);
     const FileStatus st = loadfunction(s, o.input);
-    if (!st && !(st.errorcode == kNoBitmapBeside && !st.badfile)) {
+    if (!st && !st.figuresonly()) {  // the listing does not need the picture
         printerror(console, filemessage("function file", o.input, st));
         return kExitFailure;
     }

@@ -21,10 +21,6 @@ namespace fylex::cli {
 
 namespace {
 
-// The error code of loadfunction when the figures were read but the bitmap beside them
-// was not.
-constexpr const char* kNoBitmapBeside = "31";
-
 // Sets up the session as the options ask: image size, palettes, the file and its figure.
 // Returns false after printing why.
 bool preparesession(Session& s, const RenderOptions& o, const Console& console) {
@@ -38,7 +34,7 @@ bool preparesession(Session& s, const RenderOptions& o, const Console& console) 
     }
     if (!o.input.empty()) {
         const FileStatus st = loadfunction(s, o.input);
-        if (!st && st.errorcode == kNoBitmapBeside && !st.badfile) {
+        if (st.figuresonly()) {
             // The figures were read; only the picture beside them is missing, and a
             // new plot does not need it.
             if (!o.quiet) printerror(console, "no picture beside '" + o.input + "'");
@@ -86,7 +82,7 @@ FileStatus writeimage(const ImageOutput& out, const Session& s) {
             std::string why;
             if (writepicturepdf(out.path, s.image, displaytable(s.palettes), &why))
                 return FileStatus::success();
-            return FileStatus::failure("40", why);
+            return FileStatus::failure(FileError::BitmapCreate, why);  // as for a bitmap
         }
         case ImageFormat::Png: break;
     }

@@ -29,9 +29,6 @@ void filesize(const std::string& name, int& width, int& height) {
     }
 }
 
-// The error code of loadfunction when the figures were read but not the bitmap.
-constexpr const char* kNoBitmapBeside = "31";
-
 }  // namespace
 
 int runresave(const ResaveOptions& o, const Console& console) {
@@ -40,7 +37,7 @@ int runresave(const ResaveOptions& o, const Console& console) {
     filesize(o.input, w, h);
     Session s(w, h);
     const FileStatus in = loadfunction(s, o.input);
-    if (!in && in.errorcode == kNoBitmapBeside && !in.badfile) {
+    if (in.figuresonly()) {
         if (!o.quiet) printerror(console, "no picture beside '" + o.input + "'");
     } else if (!in) {
         printerror(console, filemessage("function file", o.input, in));

@@ -100,7 +100,7 @@ void MainWindow::fileerror(const FileStatus& st) {
         ask("Can't load this file.", MsgButtons::Ok, MsgIcon::Warning, "Not a valid Fylex file");
     else
         ask("Problem with disk read/write.", MsgButtons::Ok, MsgIcon::Warning,
-            "I/O Error: " + st.errorcode);
+            "I/O Error: " + st.errorcode());
 }
 
 void MainWindow::quicksave(bool paramsonly) {

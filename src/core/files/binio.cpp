@@ -220,7 +220,7 @@ void removeall(const std::vector<Pending>& pending) {
 // the new file is already removed then.
 bool stagefile(const FileToWrite& f, Pending& out, WriteResult& r) {
     std::string why;
-    auto fail = [&](std::string_view code, const std::string& what, bool create) {
+    auto fail = [&](FileError code, const std::string& what, bool create) {
         r.code = code;
         r.createfailed = create;
         r.detail = what + " " + f.target.string() + ": " + why;
@@ -238,7 +238,7 @@ bool stagefile(const FileToWrite& f, Pending& out, WriteResult& r) {
         why = std::strerror(errno);
         return fail(f.createcode, "cannot create a file beside", true);
     }
-    auto abandon = [&](std::string_view code, const char* what) {
+    auto abandon = [&](FileError code, const char* what) {
         why = std::strerror(errno);
         ::close(fd);
         std::error_code ec;
@@ -248,7 +248,7 @@ bool stagefile(const FileToWrite& f, Pending& out, WriteResult& r) {
     };
     for (const FileSegment& s : f.segments)
         if (!writeall(fd, s.bytes)) return abandon(s.code, "cannot write");
-    const std::string_view lastcode = f.segments.empty() ? f.createcode : f.segments.back().code;
+    const FileError lastcode = f.segments.empty() ? f.createcode : f.segments.back().code;
     if (::fsync(fd) != 0 && errno != EINVAL) return abandon(lastcode, "cannot flush");
     if (::close(fd) != 0) {
         why = std::strerror(errno);
@@ -305,7 +305,7 @@ WriteResult writeatomically(std::span<const FileToWrite> files) {
 }
 
 WriteResult writeatomically(const fs::path& target, std::span<const FileSegment> segments,
-                            std::string_view createcode) {
+                            FileError createcode) {
     const FileToWrite one[] = {{target, segments, createcode}};
     return writeatomically(one);
 }

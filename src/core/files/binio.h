@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/filestatus.h"
+
 namespace fylex {
 
 namespace fs = std::filesystem;
@@ -82,15 +84,15 @@ fs::path companionname(const fs::path& file, std::string_view extension);
 
 // One piece of a file being written, and the error code of a failure to write it.
 struct FileSegment {
-    std::string_view code;
+    FileError code;
     std::span<const uint8_t> bytes;
 };
 
 struct WriteResult {
     bool ok = false;
-    bool createfailed = false;  // the file could not be made or put in place
-    std::string code;           // the code of the segment that failed
-    std::string detail;         // names the file that failed and why
+    bool createfailed = false;         // the file could not be made or put in place
+    FileError code = FileError::None;  // the code of the segment that failed
+    std::string detail;                // names the file that failed and why
 };
 
 // One file of a save: where it goes, its pieces, and the error code reported when it
@@ -98,7 +100,7 @@ struct WriteResult {
 struct FileToWrite {
     fs::path target;
     std::span<const FileSegment> segments;
-    std::string_view createcode;
+    FileError createcode;
 };
 
 // Replaces several files together (a function file and its bitmap). Every file is first
@@ -115,7 +117,7 @@ WriteResult writeatomically(std::span<const FileToWrite> files);
 // The same for one file. `createcode` is reported when the file cannot be created or
 // renamed into place.
 WriteResult writeatomically(const fs::path& target, std::span<const FileSegment> segments,
-                            std::string_view createcode);
+                            FileError createcode);
 
 // The name prefix of the new files written beside `target` (".NAME.tmp-"); a random
 // number follows it.

@@ -107,7 +107,7 @@ Rgb unpack(uint32_t v) {
 }
 
 BitmapPicture failed(BitmapPicture p, std::string why) {
-    p.status = FileStatus::failure("", std::move(why));
+    p.status = FileStatus::failure(FileError::None, std::move(why));
     return p;
 }
 
@@ -253,7 +253,8 @@ BitmapPicture readbitmap(const std::filesystem::path& file, Palettes& palettes, 
     }
     if (bytes->size() > kMaxBitmapFile) {
         BitmapPicture p;
-        p.status = FileStatus::failure("", file.string() + " is too large for a bitmap");
+        p.status =
+            FileStatus::failure(FileError::None, file.string() + " is too large for a bitmap");
         return p;
     }
     return decodebitmap(*bytes, palettes, paletteonly, maxwidth, maxheight);
@@ -342,10 +343,11 @@ BitmapBytes makebitmap(const Image8& image, const Palettes& palettes, bool uncom
 FileStatus writebitmap(const std::filesystem::path& file, const Image8& image,
                        const Palettes& palettes, bool uncompressed) {
     if (image.width() <= 0 || image.height() <= 0)
-        return FileStatus::failure("18", "there is no image to write");
+        return FileStatus::failure(FileError::NoImage, "there is no image to write");
     const BitmapBytes b = makebitmap(image, palettes, uncompressed);
-    const FileSegment parts[] = {{"42", b.fileheader}, {"43", b.body}};
-    const WriteResult r = writeatomically(file, parts, "40");
+    const FileSegment parts[] = {{FileError::BitmapHeaderWrite, b.fileheader},
+                                 {FileError::BitmapBodyWrite, b.body}};
+    const WriteResult r = writeatomically(file, parts, FileError::BitmapCreate);
     return r.ok ? FileStatus::success() : FileStatus::failure(r.code, r.detail);
 }
 
@@ -356,7 +358,7 @@ FileStatus loadbitmappalette(Palettes& palettes, const std::filesystem::path& na
     discardbitmappalette(palettes);
     const BitmapPicture p = readbitmap(bmp, palettes, true);
     if (p.status) return FileStatus::success();
-    return FileStatus::failure("32", p.status.detail);
+    return FileStatus::failure(FileError::BitmapPalette, p.status.detail);
 }
 
 }  // namespace fylex

@@ -11,7 +11,7 @@ bool autosavefigure(Session& s, PlotHost& host) {
     const FileStatus st = savefunction(s, kAutoplotFile);
     if (!st) {
         host.beep();
-        host.messagebox("Problem with disk read/write.", "I/O Error: " + st.errorcode,
+        host.messagebox("Problem with disk read/write.", "I/O Error: " + st.errorcode(),
                         MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
@@ -38,7 +38,7 @@ FileStatus writebackup(Session& s, PlotHost& host) {
     FileStatus r = savefunction(s, kBackupFile);
     if (!r) {
         host.beep();
-        host.messagebox("Problem with disk read/write.", "I/O Error: " + r.errorcode,
+        host.messagebox("Problem with disk read/write.", "I/O Error: " + r.errorcode(),
                         MsgButtons::Ok, MsgIcon::Warning);
     }
     return r;

@@ -23,10 +23,6 @@ namespace {
 
 constexpr std::array<uint8_t, 6> kMagic{'F', 'Y', 'L', 'E', 'X', 0};
 
-// Save codes of the other slots' records and 3D offsets, by slot number.
-constexpr const char* kRecordCode[] = {"10", "11", "12", "13"};
-constexpr const char* kOffsetCode[] = {"14", "15", "16", "17"};
-
 // How much of the optional tail a file holds.
 enum class Form { OneFigure, NoIndex, Complete };
 
@@ -55,8 +51,8 @@ bool readarray(ByteReader& in, std::array<int16_t, kMaxImageWidth>& a) {
     return true;
 }
 
-FileStatus bad(std::string code, std::string why) {
-    FileStatus s = FileStatus::failure(std::move(code), std::move(why));
+FileStatus bad(FileError code, std::string why) {
+    FileStatus s = FileStatus::failure(code, std::move(why));
     s.badfile = true;
     return s;
 }
@@ -65,14 +61,15 @@ FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
     ByteReader in(bytes);
     std::array<uint8_t, 6> magic{};
     if (!in.read(magic.data(), magic.size()))
-        return bad("19", "the file is shorter than its magic");
-    if (magic != kMagic) return bad("20", "the file is not a function file");
+        return bad(FileError::ShortMagic, "the file is shorter than its magic");
+    if (magic != kMagic) return bad(FileError::WrongMagic, "the file is not a function file");
     if (!in.read(st.current.bytes.data(), kFigureRecordSize))
-        return FileStatus::failure("21", "the figure record is cut short");
+        return FileStatus::failure(FileError::ShortRecord, "the figure record is cut short");
 
     int16_t height = 0, width = 0;
     if (in.i16(height)) {
-        if (!in.i16(width)) return FileStatus::failure("22", "the image width is cut short");
+        if (!in.i16(width))
+            return FileStatus::failure(FileError::ShortWidth, "the image width is cut short");
         st.sized = true;
         st.height = height;
         st.width = width;
@@ -80,9 +77,10 @@ FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
     if (readfield<&Figure::plot3d>(st.current) != plot3dmode::Flat) {
         st.has3d = true;
         if (!readarray(in, st.horizon))
-            return FileStatus::failure("23", "the 3D horizon is cut short");
+            return FileStatus::failure(FileError::ShortHorizon, "the 3D horizon is cut short");
         if (!readarray(in, st.horizoncolor))
-            return FileStatus::failure("24", "the 3D horizon colours are cut short");
+            return FileStatus::failure(FileError::ShortHorizonColors,
+                                       "the 3D horizon colours are cut short");
     }
     if (!in.f64(st.yoffset)) {
         st.yoffset = 0;
@@ -102,7 +100,7 @@ FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
         if (k == st.slot) continue;
         if (!in.read(st.others[k].bytes.data(), kFigureRecordSize))
             return FileStatus::failure(
-                std::to_string(25 + k),
+                shortrecordcode(k),
                 "the record of figure " + std::to_string(k + 1) + " is cut short");
     }
     int n = 0;
@@ -113,7 +111,9 @@ FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
                 st.otheryoffset.fill(0);
                 break;
             }
-            return FileStatus::failure(n == 1 ? "29" : "30", "the 3D offsets are cut short");
+            return FileStatus::failure(
+                n == 1 ? FileError::ShortSecondOffset : FileError::ShortThirdOffset,
+                "the 3D offsets are cut short");
         }
         ++n;
     }
@@ -209,30 +209,33 @@ FileStatus savefunction(Session& s, const std::filesystem::path& file,
         w.f64(s.yoffset3d[k]);
         offsets[k] = w.take();
     }
-    std::vector<FileSegment> parts{
-        {"2", kMagic}, {"3", s.figures[cur].bytes}, {"4", height.buffer()}, {"5", width.buffer()}};
+    std::vector<FileSegment> parts{{FileError::FunctionMagic, kMagic},
+                                   {FileError::CurrentRecord, s.figures[cur].bytes},
+                                   {FileError::ImageHeight, height.buffer()},
+                                   {FileError::ImageWidth, width.buffer()}};
     if (is3d(s.fig)) {
-        parts.push_back({"6", horizon});
-        parts.push_back({"7", horizoncolor});
+        parts.push_back({FileError::Horizon, horizon});
+        parts.push_back({FileError::HorizonColors, horizoncolor});
     }
-    parts.push_back({"8", offset.buffer()});
-    parts.push_back({"9", index.buffer()});
+    parts.push_back({FileError::CurrentOffset, offset.buffer()});
+    parts.push_back({FileError::FigureIndex, index.buffer()});
     for (int k = 0; k < 4; ++k)
-        if (k != cur) parts.push_back({kRecordCode[k], s.figures[k].bytes});
+        if (k != cur) parts.push_back({otherrecordcode(k), s.figures[k].bytes});
     for (int k = 0; k < 4; ++k)
-        if (k != cur) parts.push_back({kOffsetCode[k], offsets[k]});
+        if (k != cur) parts.push_back({otheroffsetcode(k), offsets[k]});
 
     // The function file and its bitmap are replaced together, so that a failure or an
     // interruption never leaves a new figure beside an old picture.
-    std::vector<FileToWrite> files{{file, parts, "1"}};
+    std::vector<FileToWrite> files{{file, parts, FileError::FunctionCreate}};
     BitmapBytes bitmap;
     std::vector<FileSegment> bitmapparts;
     if (!options.paramsonly) {
         if (s.image.width() <= 0 || s.image.height() <= 0)
-            return FileStatus::failure("18", "there is no image to write");
+            return FileStatus::failure(FileError::NoImage, "there is no image to write");
         bitmap = makebitmap(s.image, s.palettes, options.rgbflag);
-        bitmapparts = {{"42", bitmap.fileheader}, {"43", bitmap.body}};
-        files.push_back({bitmapname(file), bitmapparts, "40"});
+        bitmapparts = {{FileError::BitmapHeaderWrite, bitmap.fileheader},
+                       {FileError::BitmapBodyWrite, bitmap.body}};
+        files.push_back({bitmapname(file), bitmapparts, FileError::BitmapCreate});
     }
     const WriteResult r = writeatomically(files);
     if (!r.ok) return FileStatus::failure(r.code, r.detail);
@@ -262,7 +265,8 @@ FileStatus loadfunction(Session& s, const std::filesystem::path& file,
     BitmapPicture pic = readbitmap(bmp, s.palettes, false, s.horzx, s.verty);
     if (!pic.status) {
         discardbitmappalette(s.palettes);
-        return FileStatus::failure("31", bmp.string() + ": " + pic.status.detail);
+        return FileStatus::failure(FileError::NoBitmapBeside,
+                                   bmp.string() + ": " + pic.status.detail);
     }
     // The picture goes into a cleared image at the top-left corner; a smaller picture
     // leaves the rest white.

@@ -33,9 +33,10 @@ FileStatus savepalettes(const Palettes& palettes, const std::filesystem::path& n
             blocks[k][4 * i + 3] = e.flags;
         }
     }
-    std::vector<FileSegment> parts{{"36", kMagic}};
-    for (const auto& b : blocks) parts.push_back({"37", b});
-    const WriteResult r = writeatomically(file, parts, "");
+    std::vector<FileSegment> parts{{FileError::PaletteMagicWrite, kMagic}};
+    for (const auto& b : blocks) parts.push_back({FileError::PaletteBlockWrite, b});
+    // A palette file that cannot be created is reported as missing, with no code.
+    const WriteResult r = writeatomically(file, parts, FileError::None);
     if (r.ok) return FileStatus::success();
     if (r.createfailed) return FileStatus::missing(r.detail);
     return FileStatus::failure(r.code, r.detail);
@@ -55,12 +56,13 @@ FileStatus loadpalettebytes(Palettes& palettes, std::span<const uint8_t> bytes) 
     ByteReader in(bytes);
     std::array<uint8_t, 5> magic{};
     if (!in.read(magic.data(), magic.size())) {
-        FileStatus s = FileStatus::failure("33", " is shorter than its magic");
+        FileStatus s =
+            FileStatus::failure(FileError::PaletteShortMagic, " is shorter than its magic");
         s.badfile = true;
         return s;
     }
     if (magic != kMagic) {
-        FileStatus s = FileStatus::failure("34", " is not a palette file");
+        FileStatus s = FileStatus::failure(FileError::PaletteWrongMagic, " is not a palette file");
         s.badfile = true;
         return s;
     }
@@ -68,7 +70,8 @@ FileStatus loadpalettebytes(Palettes& palettes, std::span<const uint8_t> bytes) 
     std::array<uint8_t, kPaletteBlockBytes> raw{};
     for (int k = 0; k < kPaletteCount; ++k) {
         if (!in.read(raw.data(), raw.size())) {
-            result = FileStatus::failure("35", " holds fewer than 21 palettes");
+            result =
+                FileStatus::failure(FileError::PaletteShortBlocks, " holds fewer than 21 palettes");
             break;
         }
         PaletteBlock& block = palettes.palettedata[k];

@@ -80,9 +80,9 @@ FileStatus writepng(const std::filesystem::path& file, const Image8& image,
                     const Palettes& palettes) {
     std::string why;
     const std::vector<uint8_t> bytes = encodepng(image, displaytable(palettes), &why);
-    if (bytes.empty()) return FileStatus::failure("18", why);
-    const FileSegment parts[] = {{"43", bytes}};
-    const WriteResult r = writeatomically(file, parts, "40");
+    if (bytes.empty()) return FileStatus::failure(FileError::NoImage, why);
+    const FileSegment parts[] = {{FileError::BitmapBodyWrite, bytes}};
+    const WriteResult r = writeatomically(file, parts, FileError::BitmapCreate);
     return r.ok ? FileStatus::success() : FileStatus::failure(r.code, r.detail);
 }
 

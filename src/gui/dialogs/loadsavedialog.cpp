@@ -291,7 +291,7 @@ void LoadSaveDialog::reportfailure() {
     if (status_.filemissing)
         ask("Can't locate file.", "I/O Error", MsgButtons::Ok, MsgIcon::Warning);
     else
-        ask("Problem with disk read/write.", "I/O Error: " + status_.errorcode, MsgButtons::Ok,
+        ask("Problem with disk read/write.", "I/O Error: " + status_.errorcode(), MsgButtons::Ok,
             MsgIcon::Warning);
 }
 

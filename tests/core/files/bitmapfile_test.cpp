@@ -368,8 +368,8 @@ TEST(BitmapFiles, WriteAndLoadPalette) {
     Image8 image(8, 4);
     ASSERT_TRUE(writebitmap(dir / "PIC.bmp", image, p, false));
     EXPECT_FALSE(writebitmap(dir / "PIC2.bmp", Image8(), p, false));
-    EXPECT_EQ(writebitmap(dir / "PIC2.bmp", Image8(), p, false).errorcode, "18");
-    EXPECT_EQ(writebitmap(dir / "no" / "PIC.bmp", image, p, false).errorcode, "40");
+    EXPECT_EQ(writebitmap(dir / "PIC2.bmp", Image8(), p, false).errorcode(), "18");
+    EXPECT_EQ(writebitmap(dir / "no" / "PIC.bmp", image, p, false).errorcode(), "40");
 
     Palettes q;
     ASSERT_TRUE(loadbitmappalette(q, dir / "PIC.FY"));  // the name's own extension is ignored
@@ -379,7 +379,7 @@ TEST(BitmapFiles, WriteAndLoadPalette) {
     EXPECT_TRUE(missing.filemissing);
     spit(dir / "JUNK.bmp", {'B', 'M', 1, 2, 3});
     const FileStatus junk = loadbitmappalette(q, dir / "JUNK.x");
-    EXPECT_EQ(junk.errorcode, "32");
+    EXPECT_EQ(junk.errorcode(), "32");
     EXPECT_FALSE(junk.filemissing);
     EXPECT_FALSE(q.haslive(kBitmapPalette));
 }

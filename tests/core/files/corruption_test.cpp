@@ -118,7 +118,7 @@ TEST(Corruption, BitmapReader) {
                 EXPECT_TRUE(p.haslive(kBitmapPalette));
             } else {
                 ++refused;
-                EXPECT_TRUE(pic.status.errorcode.empty());
+                EXPECT_TRUE(pic.status.errorcode().empty());
                 EXPECT_FALSE(pic.status.detail.empty());
             }
         }
@@ -150,7 +150,7 @@ TEST(Corruption, PaletteFileReader) {
         Palettes p;
         const FileStatus st = loadpalettes(p, dir / "BAD.pl");
         if (!st) {
-            EXPECT_TRUE(st.errorcode == "33" || st.errorcode == "34" || st.errorcode == "35");
+            EXPECT_TRUE(st.errorcode() == "33" || st.errorcode() == "34" || st.errorcode() == "35");
         }
         for (int k = 0; k < kPaletteCount; ++k) {
             if (p.haslive(k)) {
@@ -180,7 +180,7 @@ TEST(Corruption, FunctionFileReader) {
         makefigures(t, 2);
         const Session before = t;
         const FileStatus st = loadfunction(t, dir / "BAD.FY", {.paramsonly = i % 5 == 0});
-        if (!st && st.errorcode != "31") {
+        if (!st && st.errorcode() != "31") {
             EXPECT_EQ(t.figures, before.figures);
             EXPECT_EQ(t.fig, before.fig);
             EXPECT_EQ(t.curfigure, before.curfigure);

@@ -124,7 +124,7 @@ TEST(FileSafety, PipeInPlaceOfTheBitmapFailsTheLoad) {
     Session t(16, 12);
     const FileStatus st = loadfunction(t, dir / "GOOD.FY");
     EXPECT_FALSE(st);
-    EXPECT_EQ(st.errorcode, "31");
+    EXPECT_EQ(st.errorcode(), "31");
     EXPECT_NE(st.detail.find("pipe"), std::string::npos) << st.detail;
     EXPECT_EQ(t.fig.cr, 0.375);  // the figures were loaded
 }
@@ -224,14 +224,14 @@ TEST(SaveSafety, RefusesToReplaceAFolderOrAPipe) {
     s.fig.cr = 1;
     FileStatus st = savefunction(s, dir / "A.FY");
     EXPECT_FALSE(st);
-    EXPECT_EQ(st.errorcode, "40");
+    EXPECT_EQ(st.errorcode(), "40");
     EXPECT_NE(st.detail.find("A.bmp: is a directory"), std::string::npos) << st.detail;
     EXPECT_EQ(slurp(dir / "A.FY"), before.fy);  // not replaced either
 
     ASSERT_EQ(::mkfifo((dir / "B.FY").c_str(), 0600), 0);
     st = savefunction(s, dir / "B.FY");
     EXPECT_FALSE(st);
-    EXPECT_EQ(st.errorcode, "1");
+    EXPECT_EQ(st.errorcode(), "1");
     EXPECT_NE(st.detail.find("B.FY: is a pipe, not a regular file"), std::string::npos)
         << st.detail;
     EXPECT_FALSE(fs::exists(dir / "B.bmp"));
@@ -250,7 +250,7 @@ TEST(SaveSafety, WritesBothFilesBeforeReplacingEither) {
     s.fig.cr = 2;
     const FileStatus st = savefunction(s, dir / "W.FY");
     EXPECT_FALSE(st);
-    EXPECT_EQ(st.errorcode, "1");
+    EXPECT_EQ(st.errorcode(), "1");
     EXPECT_EQ(slurp(dir / "W.bmp"), oldbmp);
 }
 

@@ -41,7 +41,7 @@ TEST_F(InScratchDirectory, FailedBackupBeepsAndShowsTheCode) {
     HeadlessHost host;
     const FileStatus st = writebackup(s, host);
     EXPECT_FALSE(st);
-    EXPECT_EQ(st.errorcode, "1");
+    EXPECT_EQ(st.errorcode(), "1");
     EXPECT_EQ(host.beeps(), 1);
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].text, "Problem with disk read/write.");

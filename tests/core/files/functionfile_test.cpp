@@ -51,7 +51,7 @@ struct Saved {
         s.fig.plot3d = plot3d;
         file = dir / "PLOT.FY";
         const FileStatus st = savefunction(s, file);
-        EXPECT_TRUE(st) << st.errorcode << " " << st.detail;
+        EXPECT_TRUE(st) << st.errorcode() << " " << st.detail;
         bytes = slurp(file);
     }
 };
@@ -108,7 +108,7 @@ TEST(FunctionFileLoad, RoundTripOfFourFigures) {
         ASSERT_TRUE(savefunction(saved.s, saved.file));
         Session t(64, 48);
         const FileStatus st = loadfunction(t, saved.file);
-        ASSERT_TRUE(st) << st.errorcode << " " << st.detail;
+        ASSERT_TRUE(st) << st.errorcode() << " " << st.detail;
         EXPECT_EQ(t.curfigure, 2);
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(t.figures[k], saved.s.figures[k]) << "slot " << k;
@@ -144,7 +144,7 @@ TEST(FunctionFileLoad, BadMagicAndShortFiles) {
         Session s(32, 24);
         const FileStatus st = loadfunction(s, dir / "BAD.FY");
         EXPECT_FALSE(st);
-        EXPECT_EQ(st.errorcode, c.code);
+        EXPECT_EQ(st.errorcode(), c.code);
         EXPECT_EQ(st.badfile, c.badfile);
         EXPECT_FALSE(st.filemissing);
     }
@@ -157,7 +157,7 @@ TEST(FunctionFileLoad, MissingFileRaisesFilemissing) {
         const FileStatus st = loadfunction(s, p);
         EXPECT_FALSE(st);
         EXPECT_TRUE(st.filemissing);
-        EXPECT_TRUE(st.errorcode.empty());
+        EXPECT_TRUE(st.errorcode().empty());
     }
 }
 
@@ -195,7 +195,7 @@ TEST(FunctionFileLoad, TruncationCodesLeaveTheSessionUntouched) {
         const Session before = s;
         const FileStatus st = loadfunction(s, dir / "CUT.FY");
         EXPECT_FALSE(st) << c.code;
-        EXPECT_EQ(st.errorcode, c.code) << "length " << c.length;
+        EXPECT_EQ(st.errorcode(), c.code) << "length " << c.length;
         EXPECT_FALSE(st.badfile);
         EXPECT_EQ(s.figures, before.figures) << c.code;
         EXPECT_EQ(s.fig, before.fig) << c.code;
@@ -227,7 +227,7 @@ TEST(FunctionFileLoad, ShorterFormsHoldOneFigure) {
         Session s(64, 48);
         makefigures(s, 3);
         const FileStatus st = loadfunction(s, dir / "OLD.FY");
-        ASSERT_TRUE(st) << c.what << ": " << st.errorcode << " " << st.detail;
+        ASSERT_TRUE(st) << c.what << ": " << st.errorcode() << " " << st.detail;
         EXPECT_EQ(s.curfigure, 0) << c.what;
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(s.figures[k], saved.s.figures[2]) << c.what << " slot " << k;
@@ -295,7 +295,7 @@ TEST(FunctionFileLoad, ParamsOnlyLoadsOnlyTheCurrentSlot) {
         const std::array<FigureRecord, 4> before = s.figures;
         const Image8 image = s.image;
         const FileStatus st = loadfunction(s, saved.file, {.paramsonly = true});
-        ASSERT_TRUE(st) << st.errorcode;
+        ASSERT_TRUE(st) << st.errorcode();
         EXPECT_EQ(s.curfigure, current);
         for (int k = 0; k < 4; ++k) {
             if (k == current)
@@ -365,7 +365,7 @@ TEST(FunctionFileLoad, MissingBitmapFailsAfterTheFiguresWereLoaded) {
     ASSERT_TRUE(bitmappalette(s.palettes, cube));
     const FileStatus st = loadfunction(s, saved.file);
     EXPECT_FALSE(st);
-    EXPECT_EQ(st.errorcode, "31");
+    EXPECT_EQ(st.errorcode(), "31");
     EXPECT_FALSE(st.filemissing);
     EXPECT_EQ(s.curfigure, 1);
     EXPECT_EQ(s.figures[3], saved.s.figures[3]);
@@ -431,7 +431,7 @@ TEST(FunctionFileSave, FailedWriteKeepsTheOldFiles) {
             st = savefunction(s, dir / "KEEP.FY", {.rgbflag = true});
         }
         EXPECT_FALSE(st);
-        EXPECT_EQ(st.errorcode, c.code);
+        EXPECT_EQ(st.errorcode(), c.code);
         EXPECT_NE(st.detail.find((dir / c.failing).string()), std::string::npos) << st.detail;
         EXPECT_EQ(slurp(dir / "KEEP.bmp"), oldbmp) << c.code;
         EXPECT_EQ(slurp(dir / "KEEP.FY"), oldfy) << c.code;
@@ -471,7 +471,7 @@ TEST(FunctionFileSave, UncreatableFileGivesCodeOne) {
     Session s(16, 12);
     const FileStatus st = savefunction(s, dir / "nodir" / "X.FY");
     EXPECT_FALSE(st);
-    EXPECT_EQ(st.errorcode, "1");
+    EXPECT_EQ(st.errorcode(), "1");
 }
 
 }  // namespace

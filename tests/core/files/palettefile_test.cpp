@@ -72,7 +72,7 @@ TEST(PaletteFile, BadFiles) {
         const Palettes before = p;
         const FileStatus st = loadpalettes(p, dir / "P.pl");
         EXPECT_FALSE(st);
-        EXPECT_EQ(st.errorcode, c.code);
+        EXPECT_EQ(st.errorcode(), c.code);
         EXPECT_EQ(st.badfile, c.badfile);
         EXPECT_EQ(p, before) << c.code;
     }
@@ -91,7 +91,7 @@ TEST(PaletteFile, ShortFileKeepsTheBlocksRead) {
     const Palettes before = p;
     const FileStatus st = loadpalettes(p, dir / "SHORT.pl");
     EXPECT_FALSE(st);
-    EXPECT_EQ(st.errorcode, "35");
+    EXPECT_EQ(st.errorcode(), "35");
     EXPECT_FALSE(st.badfile);
     for (int k = 0; k < 10; ++k) {
         if (k == 4) continue;

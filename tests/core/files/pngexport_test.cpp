@@ -45,8 +45,8 @@ TEST(PngExport, IndexedImageThroughTheShownPalette) {
 TEST(PngExport, Failures) {
     TempDir dir;
     Palettes p;
-    EXPECT_EQ(writepng(dir / "E.png", Image8(), p).errorcode, "18");
-    EXPECT_EQ(writepng(dir / "no" / "E.png", Image8(2, 2), p).errorcode, "40");
+    EXPECT_EQ(writepng(dir / "E.png", Image8(), p).errorcode(), "18");
+    EXPECT_EQ(writepng(dir / "no" / "E.png", Image8(2, 2), p).errorcode(), "40");
     EXPECT_EQ(pngname("a/b.c/PLOT.FY"), fs::path("a/b.c/PLOT.png"));
 }
 
