@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "displayimage.h"
+#include "figure/codes.h"
 #include "imageview.h"
 #include "mainwindow.h"
 #include "menubar.h"
@@ -81,7 +82,7 @@ void MainWindow::letterkey(QChar c) {
         case 'O': startmode(MouseTracker::Mode::Rotate, false); break;
         case 'P': startmode(MouseTracker::Mode::PickPoint, false); break;
         case 'Z':
-            if (session_->fig.plot3d == 0) {
+            if (!is3d(session_->fig)) {
                 startmode(session_->fig.aspectflag ? MouseTracker::Mode::ZoomBox
                                                    : MouseTracker::Mode::FreeZoom,
                           false);

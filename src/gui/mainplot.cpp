@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "displayimage.h"
+#include "figure/codes.h"
 #include "imageview.h"
 #include "mainwindow.h"
 #include "menubar.h"
@@ -16,9 +17,9 @@ void MainWindow::startplot(bool fresh) {
     Session& s = *session_;
     if (plotting()) return;
     // The random fractal always continues: it keeps its landscape.
-    if (!fresh && !s.fig.continueflag && s.fig.code1 != 5) return;
+    if (!fresh && !s.fig.continueflag && !israndom(s.fig)) return;
     if (fresh) {
-        if (s.fig.z.empty() && s.fig.z2.empty() && s.fig.code1 != 9) {
+        if (s.fig.z.empty() && s.fig.z2.empty() && s.fig.code1 != functiontype::Formula) {
             // Nothing to plot (after Reset, say): tell why instead of doing nothing.
             ask("There is nothing to plot: fun #1 and fun #2 are empty.\n"
                 "Choose a formula with Edit > Formula/Type.",

@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "displayimage.h"
 #include "engine/zoomrect.h"
+#include "figure/codes.h"
 #include "imageview.h"
 #include "mainwindow.h"
 #include "menubar.h"
@@ -129,8 +130,8 @@ void MainWindow::buildtoolbar() {
         const auto key = keyofpalette(palettechooser_->itemData(index).toInt());
         Palettes& p = palettes();
         p.palettekeyflag = 0;
-        const int plot3d = plotting() ? plot3d_ : session_->fig.plot3d;
-        palettekey(p, key.first, key.second, plot3d);
+        const bool threed = (plotting() ? plot3d_ : session_->fig.plot3d) != plot3dmode::Flat;
+        palettekey(p, key.first, key.second, threed);
         p.palettekeyflag = 0;
         updatecolors();
         editorreload();

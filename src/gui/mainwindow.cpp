@@ -13,6 +13,7 @@
 
 #include "commands.h"
 #include "displayimage.h"
+#include "figure/codes.h"
 #include "figure/figureops.h"
 #include "helpviewer.h"
 #include "imageview.h"
@@ -193,8 +194,8 @@ bool MainWindow::palettekeypress(QKeyEvent* event) {
     Palettes& p = palettes();
     p.palettekeyflag = 0;
     bool failed = false;
-    const int plot3d = plotting() ? plot3d_ : session_->fig.plot3d;
-    palettekey(p, key->first, key->second, plot3d, &failed);
+    const bool threed = (plotting() ? plot3d_ : session_->fig.plot3d) != plot3dmode::Flat;
+    palettekey(p, key->first, key->second, threed, &failed);
     const bool used = p.palettekeyflag != 0;
     p.palettekeyflag = 0;
     if (failed) beep();

@@ -187,6 +187,12 @@ inline bool is3d(const Figure& f) { return f.plot3d != plot3dmode::Flat; }
 inline bool is3dplot(const Figure& f) { return f.plot3d == plot3dmode::Plot3d; }
 inline bool is3dback(const Figure& f) { return f.plot3d == plot3dmode::Back3d; }
 
+// Zoom In/Out works on a flat picture without symmetry whose Type iterates over the
+// plane: not on a 3D view, the sphere or the random fractal.
+inline bool canzoom(const Figure& f) {
+    return !(is3d(f) || f.symmetry != symmetrymode::None || issphere(f) || israndom(f));
+}
+
 // Decomposition colours the points with the binary (two colours by the sign of the
 // angle) or the continuous (one sector per angle) rule, outside or inside the set.
 // preflag 5 (Internal remembered while off) is none of these.

@@ -4,6 +4,7 @@
 #include <array>
 #include <type_traits>
 
+#include "figure/codes.h"
 #include "figure/figureops.h"
 
 namespace fylex {
@@ -70,7 +71,9 @@ constexpr OptionValue alertflag = fig<&Figure::alertflag>();
 // Bioconvergence needs Newton, Convergence, Period Check or Renormalize: once none of
 // them is on it ends too.
 void endbioconvergence(Figure& f) {
-    if (f.newflag == 0 && f.converge == 0 && f.qflag == 0 && f.bioflag == 2) f.bioflag = 0;
+    if (f.newflag == 0 && f.converge == convergence::Off && f.qflag == 0 &&
+        f.bioflag == biomode::Bioconvergence)
+        f.bioflag = biomode::Off;
 }
 
 void fixconvlimit(Figure& f) {
@@ -84,7 +87,7 @@ void boundaryscan(Session& s) {
     if (f.boundflag == 0) return;
     f.qflag = 0;
     f.newflag = 0;
-    if (f.converge == 1) f.converge = 0;
+    if (f.converge == convergence::Convergence) f.converge = convergence::Off;
     f.deffnflag = 0;
     endbioconvergence(f);
 }
@@ -100,7 +103,7 @@ void newtonoff(Session& s) { endbioconvergence(s.fig); }
 void newtonset(Session& s) {
     Figure& f = s.fig;
     f.deffnflag = 0;
-    f.converge = 0;
+    f.converge = convergence::Off;
     f.qflag = 0;
     f.boundflag = 0;
     fixconvlimit(f);
@@ -113,22 +116,22 @@ void renormalize(Session& s) {
         return;
     }
     f.deffnflag = 0;
-    f.converge = 0;
+    f.converge = convergence::Off;
     f.newflag = 0;
     f.boundflag = 0;
     f.attractorcount = 2;
     fixconvlimit(f);
 }
 
-// Convergence (1) and Period Check (2) end the other convergence options; only
-// Convergence also ends Boundary Scan.
-void convergence(Session& s) {
+// Convergence and Period Check end the other convergence options; only Convergence
+// also ends Boundary Scan.
+void convergenceoption(Session& s) {
     Figure& f = s.fig;
-    if (f.converge == 0) {
+    if (f.converge == convergence::Off) {
         endbioconvergence(f);
         return;
     }
-    if (f.converge == 1) f.boundflag = 0;
+    if (f.converge == convergence::Convergence) f.boundflag = 0;
     f.deffnflag = 0;
     f.qflag = 0;
     f.newflag = 0;
@@ -136,25 +139,36 @@ void convergence(Session& s) {
 }
 
 void bioconvergence(Session& s) {
-    if (s.fig.bioflag == 2) s.fig.deffnflag = 0;
+    if (s.fig.bioflag == biomode::Bioconvergence) s.fig.deffnflag = 0;
 }
 
-// `preflag`: 0 off, 1 binary, 2 continuous (external); 3 binary, 4 continuous, 5 none
-// of the two (internal).
+// `preflag` holds both choices: off, binary or continuous, each either external or
+// internal (off remembers Internal as OffInternal).
+bool internalchosen(int16_t p) {
+    return p == decomposition::BinaryInternal || p == decomposition::ContinuousInternal ||
+           p == decomposition::OffInternal;
+}
+
+// Binary on or off, keeping External or Internal.
 void binary(Session& s) {
     int16_t& p = s.fig.preflag;
-    if (p == 1 || p == 3)
-        p = p == 3 ? 5 : 0;
+    const bool internal = internalchosen(p);
+    if (isbinarydecomposition(s.fig))
+        p = internal ? decomposition::OffInternal : decomposition::Off;
     else
-        p = (p == 4 || p == 5) ? 3 : 1;
+        p = internal ? decomposition::BinaryInternal : decomposition::BinaryExternal;
 }
 
+// External and Internal swap, keeping binary, continuous or off.
 void externalinternal(Session& s) {
+    constexpr int kInward = decomposition::BinaryInternal - decomposition::BinaryExternal;
     int16_t& p = s.fig.preflag;
-    if (p > 2)
-        p = p == 5 ? 0 : static_cast<int16_t>(p - 2);
+    if (p > decomposition::ContinuousExternal)
+        p = p == decomposition::OffInternal ? int16_t{decomposition::Off}
+                                            : static_cast<int16_t>(p - kInward);
     else
-        p = p == 0 ? 5 : static_cast<int16_t>(p + 2);
+        p = p == decomposition::Off ? int16_t{decomposition::OffInternal}
+                                    : static_cast<int16_t>(p + kInward);
 }
 
 // Continuous decomposition after its dialog: on with angles, keeping internal or
@@ -162,11 +176,14 @@ void externalinternal(Session& s) {
 void continuousdecomposition(Session& s) {
     Figure& f = s.fig;
     const int16_t before = f.preflag;
-    const bool external = before == 3 || before == 4 || before == 5;
     if (f.decompangle != 0)
-        f.preflag = external ? 4 : 2;
+        f.preflag = internalchosen(before) ? decomposition::ContinuousInternal
+                                           : decomposition::ContinuousExternal;
     else
-        f.preflag = before == 3 || before == 4 ? 5 : 0;
+        f.preflag =
+            before == decomposition::BinaryInternal || before == decomposition::ContinuousInternal
+                ? decomposition::OffInternal
+                : decomposition::Off;
 }
 
 // Inversion is on unless the radius is 0 and Auto Coords was not used.
@@ -176,10 +193,10 @@ void inversion(Session& s) { s.fig.invert = s.fig.radius <= 0 && !s.autocoords ?
 void biomorph(Session& s) {
     Figure& f = s.fig;
     if (f.biomorph != -1) {
-        f.bioflag = 1;
+        f.bioflag = biomode::Biomorph;
         f.deffnflag = 0;
-    } else if (f.bioflag == 1) {
-        f.bioflag = 0;
+    } else if (f.bioflag == biomode::Biomorph) {
+        f.bioflag = biomode::Off;
     }
 }
 
@@ -188,7 +205,7 @@ void scanchanged(Session& s) { s.fig.continueflag = 0; }
 
 // Tesseral: the tesseral scan, or none for an outline colour below -1.
 void tesseral(Session& s) {
-    s.fig.solidflag = s.fig.outline < -1 ? 0 : 2;
+    s.fig.solidflag = s.fig.outline < -1 ? scanmode::Columns : scanmode::Tesseral;
     scanchanged(s);
 }
 
@@ -196,9 +213,9 @@ void defaultfunction(Session& s) {
     Figure& f = s.fig;
     if (f.deffnflag == 0) return;
     f.boundflag = 0;
-    f.bioflag = 0;
-    f.epflag = 0;
-    f.converge = 0;
+    f.bioflag = biomode::Off;
+    f.epflag = orbittrap::Off;
+    f.converge = convergence::Off;
     f.qflag = 0;
     f.newflag = 0;
 }
@@ -211,33 +228,30 @@ void colourscaling(Figure& f, int16_t colour, int16_t add, int16_t mult, int16_t
     f.angleflag = angle;
 }
 void onlycolour(Session& s) { colourscaling(s.fig, s.fig.colorflag, 0, 0, 0); }
-void onlyadd(Session& s) { colourscaling(s.fig, 0, s.fig.addflag, 0, 0); }
-void onlymult(Session& s) { colourscaling(s.fig, 0, 0, s.fig.multflag, 0); }
-void onlyangle(Session& s) { colourscaling(s.fig, 0, 0, 0, s.fig.angleflag); }
+void onlyadd(Session& s) { colourscaling(s.fig, colorscaling::Escape, s.fig.addflag, 0, 0); }
+void onlymult(Session& s) { colourscaling(s.fig, colorscaling::Escape, 0, s.fig.multflag, 0); }
+void onlyangle(Session& s) { colourscaling(s.fig, colorscaling::Escape, 0, 0, s.fig.angleflag); }
 
 // --- When items are checked, greyed or relabelled ----------------------------------
 
 bool plainiteration(const Session& s) {
     const Figure& f = s.fig;
-    return f.colorflag == 0 && f.addflag == 0 && f.multflag == 0 && f.angleflag == 0;
+    return f.colorflag == colorscaling::Escape && f.addflag == 0 && f.multflag == 0 &&
+           f.angleflag == anglemode::Off;
 }
-bool binarychecked(const Session& s) { return s.fig.preflag == 1 || s.fig.preflag == 3; }
-bool continuouschecked(const Session& s) { return s.fig.preflag == 2 || s.fig.preflag == 4; }
+bool binarychecked(const Session& s) { return isbinarydecomposition(s.fig); }
+bool continuouschecked(const Session& s) { return iscontinuousdecomposition(s.fig); }
 
 bool somethingconverges(const Session& s) {
-    return s.fig.newflag != 0 || s.fig.converge != 0 || s.fig.qflag != 0;
+    return s.fig.newflag != 0 || s.fig.converge != convergence::Off || s.fig.qflag != 0;
 }
 bool newtonon(const Session& s) { return s.fig.newflag == 1; }
-bool notjuliatower(const Session& s) { return s.fig.julia != 13; }
-// A 3D plot, symmetry, the sphere and the random fractal cannot be zoomed.
-bool zoomable(const Session& s) {
-    const Figure& f = s.fig;
-    return !(f.plot3d != 0 || f.symmetry != 0 || f.code1 == 4 || f.code1 == 5);
-}
+bool notjuliatower(const Session& s) { return !isjuliatower(s.fig); }
+bool zoomable(const Session& s) { return canzoom(s.fig); }
 bool continuable(const Session& s) { return s.fig.continueflag != 0; }
 
 const char* externallabel(const Session& s) {
-    return s.fig.preflag < 3 ? "Ex&ternal" : "In&ternal";
+    return s.fig.preflag < decomposition::BinaryInternal ? "Ex&ternal" : "In&ternal";
 }
 
 // --- Table builders ----------------------------------------------------------------
@@ -281,94 +295,95 @@ const std::array kOptions = {
     choose(cmd::Figure3, curfigure, 2),
     choose(cmd::Figure4, curfigure, 3),
     // Type
-    choose(cmd::Mandelbrot0, julia, 10),
-    choose(cmd::MandelbrotP, julia, 12),
-    choose(cmd::Julia, julia, 11),
-    choose(cmd::JuliaTower, julia, 13, spinoff),
+    choose(cmd::Mandelbrot0, julia, plottype::Mandelbrot0),
+    choose(cmd::MandelbrotP, julia, plottype::MandelbrotP),
+    choose(cmd::Julia, julia, plottype::Julia),
+    choose(cmd::JuliaTower, julia, plottype::JuliaTower, spinoff),
     // Map
-    set(cmd::MapReal, limitflag, 3),
-    set(cmd::MapImag, limitflag, 4),
-    set(cmd::MapAbsReal, limitflag, 6),
-    set(cmd::MapAbsImag, limitflag, 7),
-    set(cmd::MapSum, limitflag, 0),
-    set(cmd::MapAbsSum, limitflag, 8),
-    set(cmd::MapMax, limitflag, 1),
-    set(cmd::MapMin, limitflag, 5),
-    set(cmd::MapAbs, limitflag, 2),
+    set(cmd::MapReal, limitflag, mapcode::Real),
+    set(cmd::MapImag, limitflag, mapcode::Imag),
+    set(cmd::MapAbsReal, limitflag, mapcode::AbsReal),
+    set(cmd::MapAbsImag, limitflag, mapcode::AbsImag),
+    set(cmd::MapSum, limitflag, mapcode::RealPlusImag),
+    set(cmd::MapAbsSum, limitflag, mapcode::AbsSum),
+    set(cmd::MapMax, limitflag, mapcode::LargerPart),
+    set(cmd::MapMin, limitflag, mapcode::SmallerPart),
+    set(cmd::MapAbs, limitflag, mapcode::AbsZ),
     // Flags
-    dialogrule(cmd::Biomorph, bioflag, biomorph).checkequals(1),
+    dialogrule(cmd::Biomorph, bioflag, biomorph).checkequals(biomode::Biomorph),
     flip(cmd::BoundaryScan, boundflag, boundaryscan),
-    dialogset(cmd::EpsilonInside, epflag, 2, nodefault),
-    dialogset(cmd::EpsilonOutside, epflag, 3, nodefault),
-    dialogset(cmd::EpsilonCross, epflag, 1, nodefault),
-    dialogset(cmd::TrapGlobe, epflag, 5, nodefault),
-    dialogset(cmd::TrapRing, epflag, 6, nodefault),
-    dialogset(cmd::TrapFourCircle, epflag, 4, nodefault),
-    dialogset(cmd::TrapSquare, epflag, 7, nodefault),
-    set(cmd::TrapsOff, epflag, 0, trapsoff),
+    dialogset(cmd::EpsilonInside, epflag, orbittrap::EpsilonInside, nodefault),
+    dialogset(cmd::EpsilonOutside, epflag, orbittrap::EpsilonOutside, nodefault),
+    dialogset(cmd::EpsilonCross, epflag, orbittrap::EpsilonCross, nodefault),
+    dialogset(cmd::TrapGlobe, epflag, orbittrap::Globe, nodefault),
+    dialogset(cmd::TrapRing, epflag, orbittrap::Ring, nodefault),
+    dialogset(cmd::TrapFourCircle, epflag, orbittrap::FourCircle, nodefault),
+    dialogset(cmd::TrapSquare, epflag, orbittrap::Square, nodefault),
+    set(cmd::TrapsOff, epflag, orbittrap::Off, trapsoff),
     flip(cmd::EvenOnly, evenonly),
-    set(cmd::LogMap1, levelflag, 1),
-    set(cmd::SmallLog2, levelflag, 2),
-    set(cmd::IndexedLog3, levelflag, 3),
-    set(cmd::LinearMap4, levelflag, 4),
-    set(cmd::LinearMap5, levelflag, 5),
-    set(cmd::IndexedLinear6, levelflag, 6),
-    set(cmd::LevelCurveOff, levelflag, 0),
+    set(cmd::LogMap1, levelflag, levelmap::LogMap),
+    set(cmd::SmallLog2, levelflag, levelmap::SmallLog),
+    set(cmd::IndexedLog3, levelflag, levelmap::IndexedLog),
+    set(cmd::LinearMap4, levelflag, levelmap::LinearMap4),
+    set(cmd::LinearMap5, levelflag, levelmap::LinearMap5),
+    set(cmd::IndexedLinear6, levelflag, levelmap::IndexedLinear),
+    set(cmd::LevelCurveOff, levelflag, levelmap::Off),
     flip(cmd::SetOnly, setflag),
     dialogset(cmd::NewtonSet, newflag, 1, newtonset),
     set(cmd::NewtonOff, newflag, 0, newtonoff).nocheck().greyunless(newtonon),
     flip(cmd::Renormalize, qflag, renormalize).checkequals(1),
-    toggle(cmd::Convergence, converge, 1, convergence),
-    toggle(cmd::Bioconvergence, bioflag, 2, bioconvergence).greyunless(somethingconverges),
-    toggle(cmd::PeriodCheck, converge, 2, convergence),
+    toggle(cmd::Convergence, converge, convergence::Convergence, convergenceoption),
+    toggle(cmd::Bioconvergence, bioflag, biomode::Bioconvergence, bioconvergence)
+        .greyunless(somethingconverges),
+    toggle(cmd::PeriodCheck, converge, convergence::PeriodCheck, convergenceoption),
     rule(cmd::Binary, preflag, binary).checkwhen(binarychecked),
     dialogrule(cmd::Decomposition, preflag, continuousdecomposition).checkwhen(continuouschecked),
     rule(cmd::External, preflag, externalinternal).labelled(externallabel),
     flip(cmd::AngleOnly, angleonly),
-    toggle(cmd::SwitchZParts, switchflag, 1),
-    toggle(cmd::ZForC, switchflag, 2),
+    toggle(cmd::SwitchZParts, switchflag, switchmode::RealForImag),
+    toggle(cmd::ZForC, switchflag, switchmode::ZForC),
     flip(cmd::Spin, spinflag).greyunless(notjuliatower),
     flip(cmd::Phoenix, phflag),
     dialogrule(cmd::Invert, invert, inversion).checknonzero(),
-    toggle(cmd::Horizontal, symmetry, 1),
-    toggle(cmd::Vertical, symmetry, 2),
-    toggle(cmd::SolidGuessing, solidflag, 1, scanchanged),
-    dialogrule(cmd::Tesseral, solidflag, tesseral).checkequals(2),
+    toggle(cmd::Horizontal, symmetry, symmetrymode::Horizontal),
+    toggle(cmd::Vertical, symmetry, symmetrymode::Vertical),
+    toggle(cmd::SolidGuessing, solidflag, scanmode::SolidGuessing, scanchanged),
+    dialogrule(cmd::Tesseral, solidflag, tesseral).checkequals(scanmode::Tesseral),
     dialogrule(cmd::SplitPalette, splitflag).checknonzero(),
     flip(cmd::HyperSlice, sliceflag),
     flip(cmd::DefaultFunction, deffnflag, defaultfunction),
     // Color Scaling
-    set(cmd::Iteration, colorflag, 0, onlycolour).checkwhen(plainiteration),
-    set(cmd::AddReal, addflag, 4, onlyadd),
-    set(cmd::AddImag, addflag, 5, onlyadd),
-    set(cmd::AddAbsReal, addflag, 7, onlyadd),
-    set(cmd::AddAbsImag, addflag, 8, onlyadd),
-    set(cmd::AddSum, addflag, 1, onlyadd),
-    set(cmd::AddAbsSum, addflag, 9, onlyadd),
-    set(cmd::AddMax, addflag, 2, onlyadd),
-    set(cmd::AddMin, addflag, 6, onlyadd),
-    set(cmd::AddAbs, addflag, 3, onlyadd),
-    set(cmd::MultRealByImag, multflag, 4, onlymult),
-    set(cmd::MultImagByAbsReal, multflag, 5, onlymult),
-    set(cmd::MultAbsRealByAbsImag, multflag, 7, onlymult),
-    set(cmd::MultAbsImagByAbsReal, multflag, 8, onlymult),
-    set(cmd::MultSum, multflag, 1, onlymult),
-    set(cmd::MultAbsSum, multflag, 9, onlymult),
-    set(cmd::MultMax, multflag, 2, onlymult),
-    set(cmd::MultMin, multflag, 6, onlymult),
-    set(cmd::MultAbs, multflag, 3, onlymult),
-    set(cmd::Angle, angleflag, 2, onlyangle),
-    set(cmd::AngleIteration, angleflag, 1, onlyangle),
-    dialogset(cmd::Level, colorflag, 1, onlycolour),
-    dialogset(cmd::ContPotential, colorflag, 3, onlycolour),
-    set(cmd::Background, colorflag, 5, onlycolour),
-    set(cmd::UseLevelCurve, colorflag, 6, onlycolour),
+    set(cmd::Iteration, colorflag, colorscaling::Escape, onlycolour).checkwhen(plainiteration),
+    set(cmd::AddReal, addflag, mapoption(mapcode::Real), onlyadd),
+    set(cmd::AddImag, addflag, mapoption(mapcode::Imag), onlyadd),
+    set(cmd::AddAbsReal, addflag, mapoption(mapcode::AbsReal), onlyadd),
+    set(cmd::AddAbsImag, addflag, mapoption(mapcode::AbsImag), onlyadd),
+    set(cmd::AddSum, addflag, mapoption(mapcode::RealPlusImag), onlyadd),
+    set(cmd::AddAbsSum, addflag, mapoption(mapcode::AbsSum), onlyadd),
+    set(cmd::AddMax, addflag, mapoption(mapcode::LargerPart), onlyadd),
+    set(cmd::AddMin, addflag, mapoption(mapcode::SmallerPart), onlyadd),
+    set(cmd::AddAbs, addflag, mapoption(mapcode::AbsZ), onlyadd),
+    set(cmd::MultRealByImag, multflag, mapoption(mapcode::Real), onlymult),
+    set(cmd::MultImagByAbsReal, multflag, mapoption(mapcode::Imag), onlymult),
+    set(cmd::MultAbsRealByAbsImag, multflag, mapoption(mapcode::AbsReal), onlymult),
+    set(cmd::MultAbsImagByAbsReal, multflag, mapoption(mapcode::AbsImag), onlymult),
+    set(cmd::MultSum, multflag, mapoption(mapcode::RealPlusImag), onlymult),
+    set(cmd::MultAbsSum, multflag, mapoption(mapcode::AbsSum), onlymult),
+    set(cmd::MultMax, multflag, mapoption(mapcode::LargerPart), onlymult),
+    set(cmd::MultMin, multflag, mapoption(mapcode::SmallerPart), onlymult),
+    set(cmd::MultAbs, multflag, mapoption(mapcode::AbsZ), onlymult),
+    set(cmd::Angle, angleflag, anglemode::Angle, onlyangle),
+    set(cmd::AngleIteration, angleflag, anglemode::AngleIteration, onlyangle),
+    dialogset(cmd::Level, colorflag, colorscaling::Level, onlycolour),
+    dialogset(cmd::ContPotential, colorflag, colorscaling::ContinuousPotential, onlycolour),
+    set(cmd::Background, colorflag, colorscaling::Background, onlycolour),
+    set(cmd::UseLevelCurve, colorflag, colorscaling::LevelCurve, onlycolour),
     flip(cmd::GradedPalette, gradflag),
     // 3D Scaling
-    set(cmd::LogHigh, scale3d, 2),
-    set(cmd::LogLow, scale3d, 3),
-    set(cmd::PotentialHigh, scale3d, 1),
-    set(cmd::PotentialLow, scale3d, 0),
+    set(cmd::LogHigh, scale3d, scale3dmode::LogHigh),
+    set(cmd::LogLow, scale3d, scale3dmode::LogLow),
+    set(cmd::PotentialHigh, scale3d, scale3dmode::PotentialHigh),
+    set(cmd::PotentialLow, scale3d, scale3dmode::PotentialLow),
     // Auto
     flip(cmd::Aspect, aspectflag),
     flip(cmd::AutoSave, autosaveflag),

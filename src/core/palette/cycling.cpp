@@ -35,10 +35,10 @@ void interleave(Buffer& out, const Buffer& in, int start, int a, int b, int from
     }
 }
 
-void shuffle(Buffer& b, int direction, int plot3d) {
+void shuffle(Buffer& b, int direction, bool threed) {
     Buffer out = b;
     if (direction == 1) {
-        if (plot3d == 0) {
+        if (!threed) {
             interleave(out, b, 0, 0, kQuarter, 0, kQuarter);
         } else {
             // Entries 0..59 keep their places; 60..117 interleave 60..88 with 89..117.
@@ -50,14 +50,14 @@ void shuffle(Buffer& b, int direction, int plot3d) {
         interleave(out, b, 2 * kQuarter, 2 * kQuarter, 3 * kQuarter, 0, kQuarter);
     } else {
         // Each swap is its own inverse, so pressing this twice restores the palette.
-        for (int j = plot3d == 0 ? 10 : 70; j <= 220; j += 10) std::swap(out[j], out[j - 9]);
+        for (int j = threed ? 70 : 10; j <= 220; j += 10) std::swap(out[j], out[j - 9]);
     }
     b = out;
 }
 
 }  // namespace
 
-bool cyclepalette(Palettes& p, int direction, int mode, int plot3d) {
+bool cyclepalette(Palettes& p, int direction, int mode, bool threed) {
     const int k = p.curpalette;
     if (!p.haslive(k)) return false;
     std::vector<PaletteEntry>& live = p.livepalette[k];
@@ -73,7 +73,7 @@ bool cyclepalette(Palettes& p, int direction, int mode, int plot3d) {
         case 1: rotate(b, 0, n - 1, direction); break;
         case 2:
             if (n < kShuffled) return true;  // the quarters need all 236 entries
-            shuffle(b, direction, plot3d);
+            shuffle(b, direction, threed);
             break;
         case 3: rotate(b, 0, n / 4 - 1, direction); break;
         case 4: rotate(b, n / 4, n - 1, direction); break;
@@ -84,7 +84,7 @@ bool cyclepalette(Palettes& p, int direction, int mode, int plot3d) {
     return true;
 }
 
-bool palettekey(Palettes& p, PaletteKey key, int number, int plot3d, bool* cyclefailed) {
+bool palettekey(Palettes& p, PaletteKey key, int number, bool threed, bool* cyclefailed) {
     if (cyclefailed != nullptr) *cyclefailed = false;
     int mode = -1, direction = 0;
     switch (key) {
@@ -156,7 +156,7 @@ bool palettekey(Palettes& p, PaletteKey key, int number, int plot3d, bool* cycle
             return true;
     }
     p.palettekeyflag = 1;
-    const bool ok = cyclepalette(p, direction, mode, plot3d);
+    const bool ok = cyclepalette(p, direction, mode, threed);
     if (cyclefailed != nullptr) *cyclefailed = !ok;
     return true;
 }

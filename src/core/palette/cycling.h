@@ -31,10 +31,10 @@ enum class PaletteKey {
 // range of entries by one place (direction 1 moves the colours one index down, 0 one
 // index up): 0 all but the last, 1 all, 3 the first quarter, 4 the other three
 // quarters, 5 all but the first and the last. Mode 2 shuffles: direction 1 interleaves
-// the quarters of each half, direction 0 swaps pairs of entries nine apart; `plot3d`
-// keeps the lower part of a 3D palette in place. A 16-colour palette is left alone.
+// the quarters of each half, direction 0 swaps pairs of entries nine apart; for a 3D
+// view (`threed`) the lower part stays in place. A 16-colour palette is left alone.
 // False when the shown palette has no entries to read (the caller beeps).
-bool cyclepalette(Palettes& p, int direction, int mode, int plot3d);
+bool cyclepalette(Palettes& p, int direction, int mode, bool threed);
 
 // Handles one key: returns true when it was a palette key (and raises
 // `palettekeyflag`), so that it neither stops a plot nor closes the picture window.
@@ -42,6 +42,6 @@ bool cyclepalette(Palettes& p, int direction, int mode, int plot3d);
 // the bitmap palette 10 (only once one exists), digits 1..9 palettes 11..19, 0 palette
 // 20; the palette shown before is reset to its stored colours.
 // `cyclefailed` is set when a cycling key found nothing to cycle.
-bool palettekey(Palettes& p, PaletteKey key, int number, int plot3d, bool* cyclefailed = nullptr);
+bool palettekey(Palettes& p, PaletteKey key, int number, bool threed, bool* cyclefailed = nullptr);
 
 }  // namespace fylex

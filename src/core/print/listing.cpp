@@ -8,6 +8,7 @@
 #include <charconv>
 #include <initializer_list>
 
+#include "figure/codes.h"
 #include "figure/figure.h"
 #include "figure/figureops.h"
 #include "figure/recordlayout.h"
@@ -45,22 +46,22 @@ const char* const kMapTexts[] = {"Z-Real+Z-Imag",
                                  "Abs(Z-Real)+Abs(Z-Imag)"};
 
 std::string maptext(int limitflag) {
-    if (limitflag < 0 || limitflag > 8) return {};
+    if (limitflag < mapcode::RealPlusImag || limitflag > mapcode::AbsSum) return {};
     return kMapTexts[limitflag];
 }
 
-// The Iteration+ option; 9 is the sum of the absolute parts.
+// The Iteration+ option: a Map code plus one.
 std::string addtext(int addflag) {
-    if (addflag == 9) return "+Abs(Z-Real)+Abs(Z-Imag)";
-    return pick(addflag, 1,
+    if (addflag == mapoption(mapcode::AbsSum)) return "+Abs(Z-Real)+Abs(Z-Imag)";
+    return pick(addflag, mapoption(mapcode::RealPlusImag),
                 {"+Z-Real+Z-Imag", "+>Abs(Z-Real) or Abs(Z-Imag)", "+Abs(Z)", "+Z-Real", "+Z-Imag",
                  "+<Abs(Z-Real) or Abs(Z-Imag)", "+Abs(Z-real)", "+Abs(Z-imag)"});
 }
 
 // The Iteration* option.
 std::string multtext(int multflag) {
-    if (multflag == 9) return "*(Abs(Z-Real)+Abs(Z-Imag))/Abs(Z-Imag)";
-    return pick(multflag, 1,
+    if (multflag == mapoption(mapcode::AbsSum)) return "*(Abs(Z-Real)+Abs(Z-Imag))/Abs(Z-Imag)";
+    return pick(multflag, mapoption(mapcode::RealPlusImag),
                 {"*(Z-Real+Z-Imag)/Abs(Z-Imag)", "*>(Abs(Z-Real) or Abs(Z-Imag))/Abs(Z-Imag)",
                  "*(Abs(Z)/Abs(Z-Imag)", "*Z-Real/Z-Imag", "*Z-Imag/Abs(Z-Real)",
                  "*<(Abs(Z-Real) or Abs(Z-Imag))/Abs(Z-Imag)", "*Abs(Z-Real)/Abs(Z-Imag)",
@@ -86,10 +87,10 @@ std::string firstoptions(const FigureRecord& r) {
     if (readfield<&Figure::bioflag>(r) != 0) o += "  Biomorph";
     if (readfield<&Figure::boundflag>(r) > 0) o += "  Boundary Scan";
     o += pick(
-        readfield<&Figure::epflag>(r), 1,
+        readfield<&Figure::epflag>(r), orbittrap::EpsilonCross,
         {"  Epsilon Cross", "  Epsilon Inside", "  Epsilon Outside", "  Orbit Trap: Four Circle",
          "  Orbit Trap: Globe", "  Orbit Trap: Ring", "  Orbit Trap: Square"});
-    o += pick(readfield<&Figure::levelflag>(r), 1,
+    o += pick(readfield<&Figure::levelflag>(r), levelmap::LogMap,
               {"  Log Map #1", "  Small Log #2", "  Indexed Log #3", "  Linear Map #4",
                "  Linear Map #5", "  Indexed Linear #6"});
     if (readfield<&Figure::setflag>(r) != 0) o += "  Set Only";
@@ -101,39 +102,42 @@ std::string firstoptions(const FigureRecord& r) {
 std::string secondoptions(const FigureRecord& r) {
     std::string o;
     const int pre = readfield<&Figure::preflag>(r);
-    if (pre >= 1 && pre <= 4) {
-        o += (pre == 1 || pre == 3) ? "  Binary Decomposition--" : "  Iterative Decomposition--";
-        o += pre >= 3 ? "Internal" : "External";
+    if (pre >= decomposition::BinaryExternal && pre <= decomposition::ContinuousInternal) {
+        o += (pre == decomposition::BinaryExternal || pre == decomposition::BinaryInternal)
+                 ? "  Binary Decomposition--"
+                 : "  Iterative Decomposition--";
+        o += pre >= decomposition::BinaryInternal ? "Internal" : "External";
     }
     if (readfield<&Figure::phflag>(r) != 0) o += "  Phoenix";
     if (readfield<&Figure::invert>(r) == 1) o += "  Invert";
-    if (readfield<&Figure::switchflag>(r) == 1) o += "  Switch";
+    if (readfield<&Figure::switchflag>(r) == switchmode::RealForImag) o += "  Switch";
     if (readfield<&Figure::spinflag>(r) == 1) o += "  Spin";
-    if (readfield<&Figure::converge>(r) == 1) o += "  Convergence";
-    o += pick(readfield<&Figure::solidflag>(r), 1, {"  Solid Guessing", "  Tesseral"});
+    if (readfield<&Figure::converge>(r) == convergence::Convergence) o += "  Convergence";
+    o += pick(readfield<&Figure::solidflag>(r), scanmode::SolidGuessing,
+              {"  Solid Guessing", "  Tesseral"});
     if (const int split = readfield<&Figure::splitflag>(r); split > 0)
         o += "  Split Palette: " + num(split + 1);
     if (readfield<&Figure::sliceflag>(r) != 0) o += "  Hyper Slice";
     return o;
 }
 
-std::string colorscaling(const FigureRecord& r) {
+std::string colorscalingrow(const FigureRecord& r) {
     std::string row = "    Color Scaling: ";
     switch (readfield<&Figure::colorflag>(r)) {
-        case 0:
+        case colorscaling::Escape:
             switch (readfield<&Figure::angleflag>(r)) {
-                case 1: row += "Escape -- Angle-Iterations"; break;
-                case 2: row += "Escape -- Angle"; break;
+                case anglemode::AngleIteration: row += "Escape -- Angle-Iterations"; break;
+                case anglemode::Angle: row += "Escape -- Angle"; break;
                 default:
                     row += "Escape -- Iterations" + addtext(readfield<&Figure::addflag>(r)) +
                            multtext(readfield<&Figure::multflag>(r));
                     break;
             }
             break;
-        case 1: row += "Level"; break;
-        case 3: row += "Continuous Potential"; break;
-        case 5: row += "Background"; break;
-        case 6: row += "Use Level Curve"; break;
+        case colorscaling::Level: row += "Level"; break;
+        case colorscaling::ContinuousPotential: row += "Continuous Potential"; break;
+        case colorscaling::Background: row += "Background"; break;
+        case colorscaling::LevelCurve: row += "Use Level Curve"; break;
         default: break;
     }
     if (readfield<&Figure::gradflag>(r) != 0) row += "  /Graded Palette";
@@ -165,7 +169,7 @@ std::vector<std::string> figurelisting(const FigureRecord& r, double yoffset3d) 
                       "  S: " + f7(readfield<&Figure::limit>(r));
     if (readfield<&Figure::spinflag>(r) == 1) fns += "   cx: " + f10(readfield<&Figure::cx>(r));
     rows.push_back(fns);
-    if (julia == 13)
+    if (julia == plottype::JuliaTower)
         rows.push_back("    cx: " + f10(readfield<&Figure::cx>(r)) + "  cy: " +
                        f10(readfield<&Figure::cy>(r)) + "  cz: " + f10(readfield<&Figure::cz>(r)) +
                        "  cw: " + f10(readfield<&Figure::cw>(r)));
@@ -187,7 +191,8 @@ std::vector<std::string> figurelisting(const FigureRecord& r, double yoffset3d) 
                    "  Z Limit: " + num(readfield<&Figure::zlimit>(r)));
 
     std::string third;
-    if (plot3d == 1 || code1 == 4 || code1 == 5)
+    if (plot3d == plot3dmode::Plot3d || code1 == functiontype::Sphere ||
+        code1 == functiontype::Random)
         third = "    3D Magnify: " + f4(readfield<&Figure::magnify>(r)) +
                 "  Y-Offset: " + f4(yoffset3d) + "  3D Rise: " + num(readfield<&Figure::rise>(r)) +
                 "  Cutoff: " + f4(readfield<&Figure::cutoff>(r));
@@ -195,18 +200,19 @@ std::vector<std::string> figurelisting(const FigureRecord& r, double yoffset3d) 
         third = "    Cutoff: " + f4(readfield<&Figure::cutoff>(r));
     if (const int rot = readfield<&Figure::rotation>(r); rot != 0) third += "  Rotate: " + num(rot);
     rows.push_back(third);
-    if (plot3d == 2) rows.push_back("    3D Background");
+    if (plot3d == plot3dmode::Back3d) rows.push_back("    3D Background");
 
     rows.push_back(
-        "    Type: " + pick(julia, 10, {"Mandelbrot0", "Julia", "MandelbrotP", "Julia Tower"}) +
+        "    Type: " +
+        pick(julia, plottype::Mandelbrot0, {"Mandelbrot0", "Julia", "MandelbrotP", "Julia Tower"}) +
         "  Map: " + maptext(readfield<&Figure::limitflag>(r)));
     if (std::string o = firstoptions(r); !o.empty()) rows.push_back("  " + o);
     if (std::string o = secondoptions(r); !o.empty()) rows.push_back("  " + o);
-    rows.push_back(colorscaling(r));
-    if (plot3d == 1)
+    rows.push_back(colorscalingrow(r));
+    if (plot3d == plot3dmode::Plot3d)
         rows.push_back(
             "    3D Scaling: " +
-            pick(readfield<&Figure::scale3d>(r), 0,
+            pick(readfield<&Figure::scale3d>(r), scale3dmode::PotentialLow,
                  {"Continuous Potential Low", "Continuous Potential High", "Log High", "Log Low"}));
 
     const std::string formula = readfield<&Figure::formula>(r);

@@ -17,6 +17,7 @@
 #include "engine/typecode.h"
 #include "examplepreview.h"
 #include "examples/examples.h"
+#include "figure/codes.h"
 #include "formulas/steptable.h"
 
 namespace fylex {
@@ -166,9 +167,7 @@ void storeformula(const FormulaFields& in, Figure& f) {
     if (f.newflag != 0 && f.convlimit == 0) f.convlimit = 0.0001;
 }
 
-bool zoomgreyed(const Figure& f) {
-    return f.plot3d != 0 || f.symmetry != 0 || f.code1 == 4 || f.code1 == 5;
-}
+bool zoomgreyed(const Figure& f) { return !canzoom(f); }
 
 NewFormulaDialog::NewFormulaDialog(Session& s, QWidget* parent)
     : FylexDialog(parent), s_(s), saved_(s.fig) {

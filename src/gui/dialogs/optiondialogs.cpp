@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "figure/codes.h"
+
 namespace fylex {
 
 namespace {
@@ -26,7 +28,8 @@ std::vector<OptionField> biofields(Figure& f, int colours) {
 }  // namespace
 
 void contpotopen(Figure& f) {
-    if (f.colorflag != 1 && f.colorflag != 3 && f.colorflag != 4) f.qfactor = 200;
+    if (!ispotentialscaling(f) && f.colorflag != colorscaling::GradedLevelBefore320)
+        f.qfactor = 200;
 }
 
 OptionError contpotokay(Figure& f, const std::string& qfactor) {
@@ -56,7 +59,7 @@ void tesseralokay(Figure& f, const std::string& colour) {
 }
 
 void bioopen(Figure& f, int colours) {
-    if (f.bioflag != 1) f.biomorph = toint16(colours - 1);
+    if (f.bioflag != biomode::Biomorph) f.biomorph = toint16(colours - 1);
 }
 
 void biookay(Figure& f, const std::string& colour, int colours) {
@@ -64,7 +67,7 @@ void biookay(Figure& f, const std::string& colour, int colours) {
 }
 
 void biocancel(Figure& f) {
-    if (f.bioflag != 1) f.biomorph = -1;
+    if (f.bioflag != biomode::Biomorph) f.biomorph = -1;
 }
 
 OptionError splitokay(Figure& f, const std::string& divide) {

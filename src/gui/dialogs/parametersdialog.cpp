@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "figure/codes.h"
+
 namespace fylex {
 
 namespace {
@@ -101,7 +103,7 @@ void size3d(Session& s, int shownsector) {
         f.rsteps = toint16(2 * w);
         f.isteps = toint16(3 * w / 2);
     }
-    if (f.sector != 0 && f.rsteps > w) {
+    if (f.sector != sectorcode::Whole && f.rsteps > w) {
         f.rsteps = toint16(w);
         f.isteps = toint16(3 * w / 4);
     }
@@ -170,9 +172,10 @@ int storeparams(const ParamFields& in, ParamsButton button, Session& s) {
     // A 3D relief needs a positive slope; so does a 2D picture unless a colouring that
     // reads the sign (level curves, Iteration+ or *, continuous potential) is on.
     double cutoff = real(in, F::Cutoff);
-    if (cutoff < 0 && (button == ParamsButton::Plot3d || f.plot3d == 1)) cutoff = -cutoff;
-    if (cutoff < 0 && f.levelflag == 0 && f.addflag == 0 && f.multflag == 0 && f.colorflag != 3 &&
-        f.colorflag != 4)
+    if (cutoff < 0 && (button == ParamsButton::Plot3d || is3dplot(f))) cutoff = -cutoff;
+    if (cutoff < 0 && f.levelflag == levelmap::Off && f.addflag == 0 && f.multflag == 0 &&
+        f.colorflag != colorscaling::ContinuousPotential &&
+        f.colorflag != colorscaling::GradedLevelBefore320)
         cutoff = -cutoff;
     if (cutoff > 0 && cutoff < 0.001) cutoff = 0.001;
     if (cutoff < 0 && cutoff > -0.001) cutoff = -0.001;
@@ -193,33 +196,34 @@ int storeparams(const ParamFields& in, ParamsButton button, Session& s) {
     const int size = in.size;
     f.iterations = toint16(in.iterations);
     f.isteps = toint16(static_cast<long>(static_cast<int32_t>(size) * s.verty / s.horzx));
-    f.sector = toint16(s.horzx / 2 < size ? 0 : in.sector);
+    f.sector = toint16(s.horzx / 2 < size ? int{sectorcode::Whole} : in.sector);
     f.rsteps = toint16(size);
     f.zlimit = toint16(in.zlimit);
 
     if (button == ParamsButton::Continue) {
         // The random fractal always continues: it keeps its landscape.
-        const int result = f.continueflag == 0 && f.code1 != 5 ? kParamsNothing : kParamsContinue;
-        if (f.plot3d == 1 || f.code1 == 4)
+        const int result = f.continueflag == 0 && !israndom(f) ? kParamsNothing : kParamsContinue;
+        if (is3dplot(f) || issphere(f))
             size3d(s, in.sector);
         else
             plainsize(s);
         return result;
     }
     f.continueflag = 0;
-    if (button == ParamsButton::Plot3d || f.code1 == 4) {
+    if (button == ParamsButton::Plot3d || issphere(f)) {
         size3d(s, in.sector);
-        f.plot3d = f.code1 == 4 ? 0 : 1;
+        // Type 4 draws the sphere, for Okay and 3DPlot alike.
+        f.plot3d = issphere(f) ? plot3dmode::Flat : plot3dmode::Plot3d;
     } else {
         plainsize(s);
-        if (button != ParamsButton::Back3d) f.plot3d = 0;
+        if (button != ParamsButton::Back3d) f.plot3d = plot3dmode::Flat;
     }
     return kParamsPlot;
 }
 
 ParamsOutcome pressparams(const ParamFields& in, ParamsButton button, Session& s) {
     ParamsOutcome out;
-    if (button == ParamsButton::Back3d) s.fig.plot3d = 2;
+    if (button == ParamsButton::Back3d) s.fig.plot3d = plot3dmode::Back3d;
     out.error = checkparams(in, button);
     if (!out.error) out.paramsresult = storeparams(in, button, s);
     return out;
