@@ -36,7 +36,7 @@ void binaryhalf(Plotter& p) {
 }
 
 void level(Plotter& p) { levelcolor(p); }
-void decomposition(Plotter& p) { decompcolor(p); }
+void decompose(Plotter& p) { decompcolor(p); }
 
 // The value of the final z that Iteration+ and Iteration* option k (a Map code plus one)
 // use.
@@ -220,7 +220,7 @@ void colordispatch(Plotter& p) {
             p.color = attractorcolour(p);
         } else if (trap && o.trapped) {
             if (decomp34)
-                decomposition(p);
+                decompose(p);
             else if (f.levelflag == levelmap::Off || f.bioflag != biomode::Off)
                 colorscale(p);
             else
@@ -229,7 +229,7 @@ void colordispatch(Plotter& p) {
             if (f.preflag == decomposition::BinaryExternal)
                 binaryhalf(p);
             else if (f.preflag == decomposition::ContinuousExternal)
-                decomposition(p);
+                decompose(p);
             else if (f.setflag)
                 colorscale(p);
             else
@@ -239,7 +239,7 @@ void colordispatch(Plotter& p) {
         } else if (esc && f.bioflag == biomode::Biomorph) {
             colorscale(p);
         } else if (decomp34) {
-            decomposition(p);
+            decompose(p);
         } else if (f.levelflag != levelmap::Off) {
             level(p);
         } else if (f.qflag) {
@@ -253,7 +253,7 @@ void colordispatch(Plotter& p) {
     if (f.bioflag != biomode::Off) {
         if (p.colorcount == f.iterations || o.converged || o.interior) {
             if (decomp34)
-                decomposition(p);
+                decompose(p);
             else if (f.levelflag != levelmap::Off)
                 level(p);
             else if ((o.converged || o.interior) && f.converge != convergence::PeriodCheck)
@@ -262,7 +262,7 @@ void colordispatch(Plotter& p) {
                 inside(p);
         } else if (trap && o.trapped) {
             if (decomp34)
-                decomposition(p);
+                decompose(p);
             else if (f.levelflag != levelmap::Off && f.bioflag != biomode::Biomorph)
                 level(p);
             else
@@ -271,7 +271,7 @@ void colordispatch(Plotter& p) {
             if (f.preflag == decomposition::BinaryExternal)
                 binaryhalf(p);
             else if (f.preflag == decomposition::ContinuousExternal)
-                decomposition(p);
+                decompose(p);
             else if (f.setflag)
                 colorscale(p);
             else
@@ -280,7 +280,7 @@ void colordispatch(Plotter& p) {
             if (f.setflag)
                 zero(p);
             else if (decomp12)
-                decomposition(p);
+                decompose(p);
             else
                 colorscale(p);
         }
@@ -290,14 +290,14 @@ void colordispatch(Plotter& p) {
     if (trap) {
         if (o.trapped) {
             if (decomp34)
-                decomposition(p);
+                decompose(p);
             else if (f.levelflag != levelmap::Off)
                 level(p);
             else
                 colorscale(p);
         } else if (!esc || o.converged || o.interior) {
             if (decomp34)
-                decomposition(p);
+                decompose(p);
             else if (f.colorflag == colorscaling::Background)
                 zero(p);
             else if (f.levelflag != levelmap::Off)
@@ -310,7 +310,7 @@ void colordispatch(Plotter& p) {
             if (f.setflag)
                 zero(p);
             else if (decomp12)
-                decomposition(p);
+                decompose(p);
             else if (f.levelflag != levelmap::Off)
                 level(p);
             else
@@ -331,7 +331,7 @@ void colordispatch(Plotter& p) {
             else
                 colorscale(p);
         } else {
-            decomposition(p);
+            decompose(p);
         }
     } else if (esc) {
         if (f.levelflag != levelmap::Off && (o.interior || o.converged))
@@ -340,7 +340,7 @@ void colordispatch(Plotter& p) {
             colorscale(p);
     } else {
         if (decomp34)
-            decomposition(p);
+            decompose(p);
         else if (f.levelflag != levelmap::Off)
             level(p);
         else if (f.addflag != 0 || f.multflag != 0)
