@@ -108,8 +108,8 @@ bool computepixels(Plotter& wp, const FastPlan& plan, PixelBatch& b) {
     // The plain mapping inline, with the operations of mappixel in its order: a plane that
     // is neither inverted nor exchanged, with no rotation pending (the scans apply it
     // before they start), and c the same on every row.
-    const bool inlinemap = !f.invert && !f.phflag && f.rotation == 0 && f.julia != 13;
-    const bool julia = f.julia == 11, zfromc = f.julia == 12;
+    const bool inlinemap = !f.invert && !f.phflag && f.rotation == 0 && !isjuliatower(f);
+    const bool julia = f.julia == plottype::Julia, zfromc = f.julia == plottype::MandelbrotP;
     for (int k = 0; k < n; ++k) {
         // A stop request is honoured every 64 pixels.
         if (k % 64 == 0 && wp.host.stoprequested()) wp.stopflag = true;

@@ -44,7 +44,7 @@ ScanEnd fastcolumnscan(Plotter& p, const FastPlan& plan, int threads) {
     // bands are whole columns there. Rounds of several hundred columns keep the window
     // and the autosave tick up to date.
     constexpr int kLine = 64;
-    const int band = p.symon && f.symmetry == 1 ? std::max(rows, 1) : kLine;
+    const int band = p.symon && f.symmetry == symmetrymode::Horizontal ? std::max(rows, 1) : kLine;
     const int bands = (rows + band - 1) / band;
     const int round = 4 * kLine;
     struct Tile {
