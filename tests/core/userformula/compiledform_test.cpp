@@ -96,7 +96,7 @@ std::string state(const Side& side) {
 struct Pair {
     Pair(const Session& base, bool guard) : fast(base), plain(base) {
         for (Side* s : {&fast, &plain}) {
-            configuremath(s->p.m, guard ? 6 : 0, s->s.fig.limit, s->s.fig.si, s->s.fig.arglimit,
+            configuremath(s->p.m, guard, s->s.fig.limit, s->s.fig.si, s->s.fig.arglimit,
                           s->s.fig.z3);
         }
     }
