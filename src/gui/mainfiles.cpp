@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "dialogs/loadsavedialog.h"
 #include "displayimage.h"
+#include "figure/codes.h"
 #include "figure/figureops.h"
 #include "files/fixednames.h"
 #include "files/functionfile.h"
@@ -74,7 +75,7 @@ void MainWindow::startup(const QString& startfile) {
                 // Whatever the screen, the figure fills the image.
                 s.fig.rsteps = static_cast<int16_t>(s.horzx);
                 s.fig.isteps = static_cast<int16_t>(s.verty);
-                s.fig.sector = 0;
+                s.fig.sector = sectorcode::Whole;
                 s.changed = false;
                 menusync(s, *menus_);
                 QTimer::singleShot(0, this, [this] {
