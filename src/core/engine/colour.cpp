@@ -165,7 +165,11 @@ void colorscale(Plotter& p) {
                 } else {
                     c = std::fabs(argof(o.zreal, o.zimag)) * M * 0.3183098861837907;
                 }
-                if (c < 0 && !f.gradflag) c = std::fmod(std::fabs(c), M);
+                // A graded palette has no colour below 0: a negative value there would
+                // be stored in the display's reserved entries (and change when the
+                // picture is saved and read back), so it is raised to 0 as Iteration+
+                // does.
+                if (c < 0) c = f.gradflag ? 0.0 : std::fmod(std::fabs(c), M);
                 negativecutoff(p, c);
                 splitstep(p, c);
                 p.color = toint(itrunc(c) % M);

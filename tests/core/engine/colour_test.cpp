@@ -33,6 +33,21 @@ TEST_F(ColourFixture, IterationPlusAndTimes) {
     EXPECT_EQ(colour(10), 40);  // |10 / -0.5 * 2| = 40
 }
 
+// Angle-Iteration gives |a| * M * 2/pi - N, negative for a long orbit with a small last
+// turn: the plain palette folds it into 0..M-1, the graded one has no colour below 0.
+TEST_F(ColourFixture, AngleIterationNeverLeavesThePalette) {
+    s.fig.angleflag = 1;
+    p.o.oldreal = 0;
+    p.o.oldimag = 0;
+    p.o.zreal = 1;
+    p.o.zimag = 0.1;  // a = atan(0.1): c = 0.0996687 * 235 * 2/pi - 100 = -85.09...
+    EXPECT_EQ(colour(100), 85);
+    s.fig.gradflag = 1;
+    EXPECT_EQ(colour(100), 0);
+    p.o.zimag = 10;  // a = atan(10): c = 1.4711 * 235 * 2/pi - 100 = 120.09...
+    EXPECT_EQ(colour(100), 120);
+}
+
 TEST_F(ColourFixture, Cutoffs) {
     s.fig.iterations = 150;
     s.fig.cutoff = 2;
