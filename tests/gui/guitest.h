@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <atomic>
 #include <functional>
 #include <future>
 #include <string>
@@ -34,11 +35,9 @@ class TestWindow {
         gate_ = std::promise<void>();
         auto f = gate_.get_future().share();
         held_ = true;
-        w.runner().setpollhook([f, first = std::make_shared<bool>(true)] {
-            if (*first) {
-                *first = false;
-                f.wait();
-            }
+        // The plot's threads all poll: the first poll of any of them waits.
+        w.runner().setpollhook([f, first = std::make_shared<std::atomic<bool>>(true)] {
+            if (first->exchange(false)) f.wait();
         });
     }
     void release() {
