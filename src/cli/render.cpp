@@ -1,7 +1,7 @@
 // fylex-cli render: plots a figure and writes its picture.
 //
 // The exit status tells whether the picture is complete. A figure that cannot be plotted
-// at all (a bad file, a formula that does not compile, a type that is not available)
+// at all (a bad file, a formula that does not compile, a type with no step to plot it)
 // writes nothing. A plot stopped by a formula error writes what it plotted, so that one
 // can see where it stopped, and fails. An interrupted plot writes nothing.
 #include <cstdlib>

@@ -26,11 +26,10 @@ inline constexpr int kGreyed = 2;
 
 struct Command {
     int id;
-    const char* label;    // with '&' before the mnemonic letter
-    bool checkable;       // the item carries a check mark
-    int helptopic;        // topic shown in help mode; 0: the help index
-    const char* missing;  // non-null: the command is not available yet, and why
-    int start;            // 0, kChecked or kGreyed
+    const char* label;  // with '&' before the mnemonic letter
+    bool checkable;     // the item carries a check mark
+    int helptopic;      // topic shown in help mode; 0: the help index
+    int start;          // 0, kChecked or kGreyed
 };
 
 // The entry of command `id`, or nullptr.

@@ -27,10 +27,6 @@ void MainWindow::runcommand(int id) {
         menusync(*session_, *menus_);  // undo Qt's own toggle of a check-mark item
         return;
     }
-    if (const Command* c = findcommand(id); c != nullptr && c->missing != nullptr) {
-        status_->setstring(id);
-        return;
-    }
     // Back and Forward follow the figure, its history and whether a plot now runs.
     struct ViewActions {
         MainWindow* w;

@@ -31,7 +31,7 @@ FylexMenus::FylexMenus(QMenuBar* bar, QObject* parent) : QObject(parent), bar_(b
                 a->setData(c->id);
                 a->setCheckable(c->checkable);
                 a->setChecked(c->start == kChecked);
-                a->setEnabled(c->missing == nullptr && c->start != kGreyed);
+                a->setEnabled(c->start != kGreyed);
                 actions_[c->id] = a;
                 const int id = c->id;
                 connect(a, &QAction::triggered, this, [this, id] { emit command(id); });
@@ -151,8 +151,8 @@ bool FylexMenus::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::MouseMove) {
-        // Greyed items are not highlighted by Qt; their status text (which says why
-        // they are not available) is shown all the same.
+        // Greyed items are not highlighted by Qt; their status text is shown all the
+        // same.
         auto* me = static_cast<QMouseEvent*>(event);
         QAction* a = menu->actionAt(me->position().toPoint());
         if (a != nullptr && !a->isEnabled() && a->menu() == nullptr && !a->isSeparator())

@@ -27,7 +27,7 @@ class FylexMenus : public QObject {
     bool checked(int id) const;
     bool enabled(int id) const;
     void setchecked(int id, bool on);
-    // Commands that are not available yet stay greyed whatever is asked.
+    // Greys (false) or enables (true) command `id`; an unknown id stays greyed.
     void setenabled(int id, bool on);
     void settext(int id, const QString& text);
 

@@ -13,10 +13,7 @@ StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
 
 void StatusLine::setstring(int n) {
     number_ = n;
-    QString text = QString::fromStdString(statustext(n));
-    if (const Command* c = findcommand(n); c != nullptr && c->missing != nullptr)
-        text += QString(" -- ") + QString::fromUtf8(c->missing);
-    setText(text);
+    setText(QString::fromStdString(statustext(n)));
 }
 
 }  // namespace fylex

@@ -11,8 +11,7 @@ class StatusLine : public QLabel {
   public:
     explicit StatusLine(QWidget* parent = nullptr);
 
-    // Shows string-table text `n` (an empty line when there is none). A command that
-    // is not available yet gets the reason added.
+    // Shows string-table text `n` (an empty line when there is none).
     void setstring(int n);
     int string() const { return number_; }
 

@@ -178,7 +178,7 @@ namespace {
 // Compiles the figure's formula texts, in the order Init, Arg, Formula or fun #1, fun #2,
 // Bail, into the plot's slots. A text that names a built-in type selects that type's step.
 // Returns false after showing why when a text fails to compile (the plot is not run) or
-// names a type whose step is not available.
+// names a type that has no step to run.
 bool compileformulas(Plotter& p) {
     Figure& f = p.f;
     resetformulas(p.uf);
@@ -194,9 +194,9 @@ bool compileformulas(Plotter& p) {
         }
         if (r.reference == 0) return true;
         if (!stepavailable(r.reference, p.hyperflag)) {
-            p.host.messagebox(std::string("The formula type of the ") + what +
-                                  " text is not available in this version.",
-                              "Not available", MsgButtons::Ok, MsgIcon::Information);
+            p.host.messagebox(std::string("The formula type named in the ") + what +
+                                  " text has no step that can plot it here.",
+                              "Formula type", MsgButtons::Ok, MsgIcon::Information);
             return false;
         }
         out.step = r.reference;
@@ -273,7 +273,7 @@ bool prepareplot(Plotter& p) {
         p.host.messagebox(
             "The sphere of type 4 cannot be drawn as a 3D background: plot it "
             "with Okay or 3DPlot.",
-            "Not available", MsgButtons::Ok, MsgIcon::Information);
+            "3D Background", MsgButtons::Ok, MsgIcon::Information);
         return false;
     }
     if (f.rsteps <= 0 || f.isteps <= 0) {

@@ -28,7 +28,7 @@ int plottop(const Session& s);
 bool plotcommand(Session& s, bool fresh);
 
 // Compiles the figure's formula texts as the plot will, without plotting: false after
-// the host has shown the compile error (or that a named type is not available). The
+// the host has shown the compile error (or that a named type has no step). The
 // window runs it before New Plot clears the picture, so a typo keeps the old picture.
 bool checkformulas(Session& s, PlotHost& host);
 

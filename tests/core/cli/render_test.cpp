@@ -89,12 +89,12 @@ TEST(CliProgress, AMessageEndsTheProgressLine) {
     CliHost host(Console{nullptr, f.file(), true});
     host.progress(0.3);
     host.messagebox("0<=F1#<=42", "Out of Range:", MsgButtons::Ok, MsgIcon::Information);
-    host.messagebox("The 3D plot is not available in this version.", "Not available",
-                    MsgButtons::Ok, MsgIcon::Information);
+    host.messagebox("The 3D size must be 1 or more.", "3D Plot", MsgButtons::Ok,
+                    MsgIcon::Information);
     EXPECT_EQ(f.text(),
               "\rfylex-cli: plotting  30%\n"
               "fylex-cli: Out of Range: 0<=F1#<=42\n"
-              "fylex-cli: Not available: The 3D plot is not available in this version.\n");
+              "fylex-cli: 3D Plot: The 3D size must be 1 or more.\n");
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].caption, "Out of Range:");
 }
