@@ -8,6 +8,7 @@
 
 #include "cli/clihost.h"
 #include "cli/options.h"
+#include "figure/session.h"
 #include "files/filestatus.h"
 
 namespace fylex::cli {
@@ -16,6 +17,15 @@ namespace fylex::cli {
 // stops the plot; nothing is written then.
 int runrender(const RenderOptions& o, const Console& console,
               const volatile std::sig_atomic_t* interrupt = nullptr);
+
+// Renders a picture larger than the window's image, or supersampled, in tiles streamed
+// into a PNG (poster.h).
+int runposter(const RenderOptions& o, const Console& console,
+              const volatile std::sig_atomic_t* interrupt = nullptr);
+
+// Sets up the session as a render's options ask: palettes, the file and its figure or the
+// example, iterations, palette shown, threads. Returns false after printing why.
+bool preparesession(Session& s, const RenderOptions& o, const Console& console);
 
 // Lists the entries of a Fractint parameter file or converts one into a function file.
 int runimport(const ImportOptions& o, const Console& console);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "cli/poster.h"
 #include "examples/examples.h"
 
 namespace fylex::cli {
@@ -24,7 +25,8 @@ const char* const kUsage =
     "                         on paper, here an A4 page)\n"
     "      --bmp OUT.bmp      also write the picture as a bitmap\n"
     "      --pdf OUT.pdf      also write the picture as a one-page PDF\n"
-    "      --size WxH         image size, at most 1024x768 (default 1024x768)\n"
+    "      --size WxH         picture size (default 1024x768), up to 32768x32768;\n"
+    "                         larger than 1024x768 it is a poster: see below\n"
     "      --example CODE     plot the example of a formula type instead of a file\n"
     "                         (CODE p0..d9, for example 'p0'), in its own palette\n"
     "      --figure N         plot figure N (1..4) of the file\n"
@@ -38,6 +40,25 @@ const char* const kUsage =
     "      --threads N        plot on N threads (default: every core; the picture is\n"
     "                         the same on any number)\n"
     "      --quiet            print nothing but errors (and no progress line)\n"
+    "      --supersample K    K x K samples a pixel (K 2..4), averaged through the\n"
+    "                         palette shown into a 24-bit PNG (a poster)\n"
+    "      --tile WxH         compute a poster in tiles of this size (default and at\n"
+    "                         most useful 1024x768; rounded down to multiples of 16x12)\n"
+    "                         A poster (larger than 1024x768, --supersample or --tile)\n"
+    "                         keeps the figure's plane and spreads it over the whole\n"
+    "                         picture, computed in tiles whose rows go straight into\n"
+    "                         the PNG, so memory stays small. The tiles give the\n"
+    "                         picture one plot of that size would give: solid guessing\n"
+    "                         works in blocks that never cross a tile's edge, and at\n"
+    "                         1024x768 without supersampling the picture is the\n"
+    "                         ordinary render's. A tesseral figure is computed with the\n"
+    "                         column scan (its rectangles span the whole picture; every\n"
+    "                         pixel is computed instead) and symmetry is not used (every\n"
+    "                         pixel is computed, mirror halves too). Figures that carry\n"
+    "                         values from pixel to pixel (typed formulas, Newton or\n"
+    "                         Renormalize tests), 3D reliefs, the sphere and the random\n"
+    "                         fractal are refused. Written as PNG only; nothing is\n"
+    "                         written unless the whole picture is done.\n"
     "  import FILE.PAR [ENTRY] [options]\n"
     "                         convert an entry of a Fractint parameter file into a\n"
     "                         function file (without ENTRY: list the file's entries)\n"
@@ -90,22 +111,36 @@ bool parseint(std::string_view text, int lo, int hi, int& out) {
     return true;
 }
 
-// "WIDTHxHEIGHT", each 1 up to the largest image.
-bool parsesize(std::string_view text, int& w, int& h) {
+// "WIDTHxHEIGHT", each 1 up to maxw and maxh.
+bool parsesize(std::string_view text, int& w, int& h, int maxw = kMaxImageWidth,
+               int maxh = kMaxImageHeight) {
     const size_t x = text.find('x');
     if (x == std::string_view::npos) return false;
     int pw = 0, ph = 0;
-    if (!parseint(text.substr(0, x), 1, kMaxImageWidth, pw) ||
-        !parseint(text.substr(x + 1), 1, kMaxImageHeight, ph))
+    if (!parseint(text.substr(0, x), 1, maxw, pw) || !parseint(text.substr(x + 1), 1, maxh, ph))
         return false;
     w = pw;
     h = ph;
     return true;
 }
 
-std::string sizeerror() {
-    return "--size wants WIDTHxHEIGHT up to " + std::to_string(kMaxImageWidth) + "x" +
-           std::to_string(kMaxImageHeight) + ", e.g. 640x480";
+std::string sizeerror(int maxw = kMaxImageWidth, int maxh = kMaxImageHeight) {
+    return "--size wants WIDTHxHEIGHT up to " + std::to_string(maxw) + "x" + std::to_string(maxh) +
+           ", e.g. 640x480";
+}
+
+// What a poster render (larger than the window's image, supersampled or tiled) cannot do.
+std::string postererror(const RenderOptions& o) {
+    if (o.output.format != ImageFormat::Png || !o.bmp.empty() || !o.pdf.empty())
+        return "a picture larger than " + std::to_string(kMaxImageWidth) + "x" +
+               std::to_string(kMaxImageHeight) +
+               ", supersampled or tiled is written as PNG only (-o NAME.png)";
+    if (o.resume || o.overbitmap)
+        return "--continue and --over-bitmap work on the window's image; a picture larger "
+               "than " +
+               std::to_string(kMaxImageWidth) + "x" + std::to_string(kMaxImageHeight) +
+               ", supersampled or tiled is always plotted afresh";
+    return {};
 }
 
 bool isoption(const std::string& a) { return a.size() > 1 && a[0] == '-'; }
@@ -139,10 +174,12 @@ ParsedArgs parserender(ArgCursor& c) {
         int lo, hi;
         int RenderOptions::*field;
     };
-    static constexpr Range kRanges[] = {{"--figure", 1, 4, &RenderOptions::figure},
-                                        {"--iterations", 1, 32767, &RenderOptions::iterations},
-                                        {"--palette", 0, 20, &RenderOptions::palette},
-                                        {"--threads", 1, 64, &RenderOptions::threads}};
+    static constexpr Range kRanges[] = {
+        {"--figure", 1, 4, &RenderOptions::figure},
+        {"--iterations", 1, 32767, &RenderOptions::iterations},
+        {"--palette", 0, 20, &RenderOptions::palette},
+        {"--threads", 1, 64, &RenderOptions::threads},
+        {"--supersample", 2, kMaxSupersample, &RenderOptions::supersample}};
     std::string error, v;
     while (!c.done()) {
         const std::string a = c.next();
@@ -172,7 +209,14 @@ ParsedArgs parserender(ArgCursor& c) {
             if (!c.value(a, o.palettefile, error)) return usageerror(error);
         } else if (a == "--size") {
             if (!c.value(a, v, error)) return usageerror(error);
-            if (!parsesize(v, o.width, o.height)) return usageerror(sizeerror());
+            if (!parsesize(v, o.width, o.height, kMaxPosterSide, kMaxPosterSide))
+                return usageerror(sizeerror(kMaxPosterSide, kMaxPosterSide));
+        } else if (a == "--tile") {
+            if (!c.value(a, v, error)) return usageerror(error);
+            if (!parsesize(v, o.tilewidth, o.tileheight, kMaxTileSide, kMaxTileSide))
+                return usageerror("--tile wants WIDTHxHEIGHT up to " +
+                                  std::to_string(kMaxTileSide) + "x" +
+                                  std::to_string(kMaxTileSide) + ", e.g. 512x384");
         } else if (a == "--example") {
             if (!c.value(a, v, error)) return usageerror(error);
             o.example = exampletype(v);
@@ -206,6 +250,10 @@ ParsedArgs parserender(ArgCursor& c) {
         return usageerror("--example plots a type's example; it takes no function file");
     if (o.figure != 0 && o.input.empty())
         return usageerror("--figure needs a function file: the start-up figure has only one");
+    if (o.poster()) {
+        const std::string why = postererror(o);
+        if (!why.empty()) return usageerror(why);
+    }
     p.command = std::move(o);
     return p;
 }

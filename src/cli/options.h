@@ -48,9 +48,19 @@ struct RenderOptions {
     bool resume = false;      // Continue Draw instead of New Plot
     bool overbitmap = false;  // draw over the file's picture instead of a cleared image
     bool quiet = false;
+    // Poster renders (poster.h): samples a pixel per side, and a tile size forced by
+    // --tile (0: the window's image size).
+    int supersample = 1;
+    int tilewidth = 0, tileheight = 0;
 
     // The picture files to write, in order: the output, the --bmp bitmap, the --pdf PDF.
     std::vector<ImageOutput> outputs() const;
+    // True when the picture is larger than the window's image or asks for supersampling
+    // or tiles: it is then rendered in tiles and streamed into a PNG.
+    bool poster() const {
+        return width > kMaxImageWidth || height > kMaxImageHeight || supersample > 1 ||
+               tilewidth > 0;
+    }
 };
 
 struct ImportOptions {

@@ -19,10 +19,6 @@
 
 namespace fylex::cli {
 
-namespace {
-
-// Sets up the session as the options ask: image size, palettes, the file and its figure.
-// Returns false after printing why.
 bool preparesession(Session& s, const RenderOptions& o, const Console& console) {
     setstartupdefaults(s);
     if (!o.palettefile.empty()) {
@@ -75,6 +71,8 @@ bool preparesession(Session& s, const RenderOptions& o, const Console& console) 
     return true;
 }
 
+namespace {
+
 FileStatus writeimage(const ImageOutput& out, const Session& s) {
     switch (out.format) {
         case ImageFormat::Bitmap: return writebitmap(out.path, s.image, s.palettes, false);
@@ -102,6 +100,7 @@ const char* formatname(ImageFormat f) {
 
 int runrender(const RenderOptions& o, const Console& console,
               const volatile std::sig_atomic_t* interrupt) {
+    if (o.poster()) return runposter(o, console, interrupt);
     Session s(o.width, o.height);
     if (!preparesession(s, o, console)) return kExitFailure;
 

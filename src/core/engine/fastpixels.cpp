@@ -115,7 +115,7 @@ bool computepixels(Plotter& wp, const FastPlan& plan, PixelBatch& b) {
         if (k % 64 == 0 && wp.host.stoprequested()) wp.stopflag = true;
         if (wp.stopflag) return false;
         if (inlinemap) {
-            const double x = b.column[k], y = b.row[k];
+            const double x = b.column[k] + wp.s.window.left, y = b.row[k] + wp.s.window.top;
             const double re = f.rmin + x * wp.colstepr + y * wp.rowstepr;
             const double im = f.imax - (x * wp.colstepi + y * wp.rowstepi);
             if (julia) {

@@ -126,9 +126,13 @@ void prepareguess(Plotter& p) {
     Session& s = p.s;
     // Whole blocks: the plot grows to a multiple of 16 columns (32 with symmetry) and
     // takes three quarters of that in rows.
-    const int unit = p.symon ? 32 : 16;
-    f.rsteps = static_cast<int16_t>((f.rsteps + unit - 1) / unit * unit);
-    f.isteps = static_cast<int16_t>(f.rsteps * 3 / 4);
+    // A tile of a larger picture keeps its size: its blocks are those of the picture
+    // (tiles start on block edges), and the picture's own size gives the pixel steps.
+    if (!s.window.on()) {
+        const int unit = p.symon ? 32 : 16;
+        f.rsteps = static_cast<int16_t>((f.rsteps + unit - 1) / unit * unit);
+        f.isteps = static_cast<int16_t>(f.rsteps * 3 / 4);
+    }
     computesteps(p);
     p.leftedge = plotleft(s);
     p.yoffset = plottop(s);
@@ -183,7 +187,8 @@ ScanEnd solidguess(Plotter& p) {
         if (p.stopflag) return {x, 0};
     }
     if (p.symon) refreshall(p);
-    return {x, y};
+    // The last blocks may reach past a tile whose size is not a whole number of blocks.
+    return {std::min<int>(x, f.rsteps), std::min<int>(y, f.isteps)};
 }
 
 namespace {

@@ -185,7 +185,7 @@ ScanEnd parallelsolidguess(Plotter& p, int threads) {
     }
     if (p.symon) p.host.showcolumns(p.bits, 0, p.bits.width(), 0, p.bits.height());
     if (end < f.rsteps) return {f.rsteps, f.isteps};
-    return {f.rsteps, lastrow};
+    return {f.rsteps, std::min<int>(lastrow, f.isteps)};
 }
 
 }  // namespace fylex

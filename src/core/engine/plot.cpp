@@ -78,10 +78,13 @@ bool plotcommand(Session& s, bool fresh) {
 
 void computesteps(Plotter& p) {
     const Figure& f = p.f;
-    p.colstepr = (f.rtl - f.rmin) / f.rsteps;
-    p.colstepi = (f.imax - f.itl) / f.rsteps;
-    p.rowstepr = (f.rmax - f.rtl) / f.isteps;
-    p.rowstepi = (f.itl - f.imin) / f.isteps;
+    const PlaneWindow& w = p.s.window;
+    const int cols = w.on() ? w.width : f.rsteps;
+    const int rows = w.on() ? w.height : f.isteps;
+    p.colstepr = (f.rtl - f.rmin) / cols;
+    p.colstepi = (f.imax - f.itl) / cols;
+    p.rowstepr = (f.rmax - f.rtl) / rows;
+    p.rowstepi = (f.itl - f.imin) / rows;
 }
 
 void rotateplane(Figure& f) {
@@ -151,7 +154,7 @@ void mappixel(Plotter& p, int column, int row) {
         f.rotation = 0;
         computesteps(p);
     }
-    const double x = column, y = row;
+    const double x = column + p.s.window.left, y = row + p.s.window.top;
     setpixelvalue(p, f.rmin + x * p.colstepr + y * p.rowstepr,
                   f.imax - (x * p.colstepi + y * p.rowstepi));
 }

@@ -324,11 +324,13 @@ void setrowconstant(Plotter& p, int row) {
     const Figure& f = p.f;
     OrbitState& o = p.o;
     if (isjuliatower(f)) {
-        const double r = row;
-        o.creal = f.cr + f.cx * r / f.isteps;
-        o.cimag = f.ci + f.cy * r / f.isteps;
-        o.cjval = f.cj + f.cz * r / f.isteps;
-        o.ckval = f.ck + f.cw * r / f.isteps;
+        const PlaneWindow& w = p.s.window;
+        const double r = row + w.top;
+        const int rows = w.on() ? w.height : f.isteps;
+        o.creal = f.cr + f.cx * r / rows;
+        o.cimag = f.ci + f.cy * r / rows;
+        o.cjval = f.cj + f.cz * r / rows;
+        o.ckval = f.ck + f.cw * r / rows;
     } else if (f.julia == plottype::Julia) {
         o.creal = f.cr;
         o.cimag = f.ci;
@@ -579,9 +581,13 @@ int neighbourtest(Plotter& p, int column, int row) {
         double zreal2, zimag2, zmod2;
     } const saved{o.zreal,       o.zimag,    o.creal,    o.cimag,  o.mapvalue,
                   p.m.squaresok, p.m.zreal2, p.m.zimag2, p.m.zmod2};
-    auto re = [&](int x, int y) { return f.rmin + x * p.colstepr + y * p.rowstepr; };
+    // Tile pixels are mapped as the pixels of the whole picture they belong to.
+    const int left = p.s.window.left, top = p.s.window.top;
+    auto re = [&](int x, int y) {
+        return f.rmin + (x + left) * p.colstepr + (y + top) * p.rowstepr;
+    };
     auto im = [&](int x, int y) {
-        return f.imax - (static_cast<double>(x) * p.colstepi + y * p.rowstepi);
+        return f.imax - (static_cast<double>(x + left) * p.colstepi + (y + top) * p.rowstepi);
     };
     const double pts[4][2] = {{re(column + 1, row + 1), im(column, row)},
                               {re(column - 1, row - 1), im(column, row)},

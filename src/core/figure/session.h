@@ -17,6 +17,17 @@
 
 namespace fylex {
 
+// A plot that is one tile of a larger picture: the plane is spread over `width` x `height`
+// pixels and the plot's pixel (0, 0) is the picture's pixel (`left`, `top`). The pixel
+// steps and every mapped point are then those of the whole picture, so tiles put side
+// by side give the picture a single plot of that size would give. Off (width 0): the
+// plane is spread over the plot itself.
+struct PlaneWindow {
+    int left = 0, top = 0;
+    int width = 0, height = 0;
+    bool on() const { return width > 0 && height > 0; }
+};
+
 // automatic: the vector kernel the CPU has best; general: the general iteration loop for
 // every figure; the others force one kernel (avx2 falls back to sse2 on a CPU without it).
 enum class PlotKernel : int8_t { automatic, general, scalar, sse2, avx2 };
@@ -46,6 +57,9 @@ struct Session {
     Image8 image;
     std::array<int16_t, kMaxImageWidth> horizon{};
     std::array<int16_t, kMaxImageWidth> horizoncolor{};
+
+    // Set by poster renders for each tile; off for every ordinary plot.
+    PlaneWindow window;
 
     bool exhandle = true;  // floating-point faults end the pixel
     // Set by the Inversion dialog's Auto Coords: the next plot derives the inversion

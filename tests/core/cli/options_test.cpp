@@ -106,6 +106,33 @@ TEST(CliOptions, RenderOptionsAreRead) {
     EXPECT_EQ(std::get<RenderOptions>(q.command).output.format, ImageFormat::Png);
 }
 
+TEST(CliOptions, PosterOptionsAreRead) {
+    const struct {
+        std::vector<std::string> args;
+        int width, height, supersample, tilewidth, tileheight;
+        bool poster;
+    } cases[] = {
+        {{"render"}, 1024, 768, 1, 0, 0, false},
+        {{"render", "--size", "1024x768"}, 1024, 768, 1, 0, 0, false},
+        {{"render", "--size", "1025x768"}, 1025, 768, 1, 0, 0, true},
+        {{"render", "--size", "32768x32768"}, 32768, 32768, 1, 0, 0, true},
+        {{"render", "--size", "640x480", "--supersample", "3"}, 640, 480, 3, 0, 0, true},
+        {{"render", "--size", "64x48", "--tile", "32x24"}, 64, 48, 1, 32, 24, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.size());
+        const ParsedArgs p = parseargs(c.args);
+        ASSERT_TRUE(p) << p.error;
+        const auto& o = std::get<RenderOptions>(p.command);
+        EXPECT_EQ(o.width, c.width);
+        EXPECT_EQ(o.height, c.height);
+        EXPECT_EQ(o.supersample, c.supersample);
+        EXPECT_EQ(o.tilewidth, c.tilewidth);
+        EXPECT_EQ(o.tileheight, c.tileheight);
+        EXPECT_EQ(o.poster(), c.poster);
+    }
+}
+
 TEST(CliOptions, ImportOptionsAreRead) {
     const ParsedArgs p =
         parseargs({"import", "demo.par", "Wolf", "-o", "w.fy", "--size", "320x200", "--quiet"});
@@ -191,8 +218,19 @@ TEST(CliOptions, UsageErrors) {
         {{"render", "--bmp", "x.png"}, "--bmp wants a file name ending in .bmp", false},
         {{"render", "--pdf", "x.png"}, "--pdf wants a file name ending in .pdf", false},
         {{"render", "--pdf"}, "--pdf needs a value", false},
-        {{"render", "--size", "2000x10"}, "--size wants WIDTHxHEIGHT up to 1024x768", false},
-        {{"render", "--size", "1024x769"}, "--size wants", false},
+        {{"render", "--size", "32769x10"}, "--size wants WIDTHxHEIGHT up to 32768x32768", false},
+        {{"render", "--size", "1024x32769"}, "--size wants", false},
+        {{"import", "a", "--size", "2000x10"}, "--size wants WIDTHxHEIGHT up to 1024x768", false},
+        {{"import", "a", "--size", "1024x769"}, "--size wants", false},
+        {{"render", "--supersample", "1"}, "--supersample wants 2..4", false},
+        {{"render", "--supersample", "5"}, "--supersample wants 2..4", false},
+        {{"render", "--tile", "0x12"}, "--tile wants WIDTHxHEIGHT up to 32767x32767", false},
+        {{"render", "--tile", "16x32768"}, "--tile wants", false},
+        {{"render", "--size", "2048x1536", "-o", "a.bmp"}, "is written as PNG only", false},
+        {{"render", "--supersample", "2", "--pdf", "a.pdf"}, "is written as PNG only", false},
+        {{"render", "--tile", "64x48", "--bmp", "a.bmp"}, "is written as PNG only", false},
+        {{"render", "--size", "2048x768", "--continue"}, "is always plotted afresh", false},
+        {{"render", "--size", "1024x769", "--over-bitmap"}, "is always plotted afresh", false},
         {{"render", "--size", "0x10"}, "--size wants", false},
         {{"render", "--size", "640x480junk"}, "--size wants", false},
         {{"render", "--size", "640"}, "--size wants", false},
