@@ -103,7 +103,7 @@ TEST_F(CliFixture, ErrorsAndUsage) {
     EXPECT_NE(slurp(dir / "out.txt").find("fylex-cli"), std::string::npos);
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("frobnicate"), 2);
-    EXPECT_EQ(run("render --size 2000x10"), 2);
+    EXPECT_EQ(run("render --size 40000x10"), 2);
     EXPECT_EQ(run("render --figure 7"), 2);
     EXPECT_EQ(run("render " + (dir / "MISSING.FY").string()), 1);
     std::ofstream(dir / "JUNK.FY") << "not a function file at all";
