@@ -42,6 +42,8 @@ int runcli(const std::vector<std::string>& args, const Console& console,
                 return kExitOk;
             } else if constexpr (std::is_same_v<T, RenderOptions>) {
                 return runrender(command, console, interrupt);
+            } else if constexpr (std::is_same_v<T, ZoomOptions>) {
+                return runzoom(command, console, interrupt);
             } else if constexpr (std::is_same_v<T, ResaveOptions>) {
                 return runresave(command, console);
             } else if constexpr (std::is_same_v<T, ImportOptions>) {

@@ -18,6 +18,10 @@ namespace fylex::cli {
 int runrender(const RenderOptions& o, const Console& console,
               const volatile std::sig_atomic_t* interrupt = nullptr);
 
+// Renders the frames of a zoom as PNG files or, through ffmpeg, a movie (zoom.h).
+int runzoom(const ZoomOptions& z, const Console& console,
+            const volatile std::sig_atomic_t* interrupt = nullptr);
+
 // Renders a picture larger than the window's image, or supersampled, in tiles streamed
 // into a PNG (poster.h).
 int runposter(const RenderOptions& o, const Console& console,

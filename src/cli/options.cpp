@@ -1,8 +1,8 @@
 #include "cli/options.h"
 
 #include <cctype>
-#include <charconv>
 
+#include "cli/argparse.h"
 #include "cli/poster.h"
 #include "examples/examples.h"
 
@@ -57,6 +57,26 @@ const char* const kUsage =
     "                         Renormalize tests, Default Function mode), 3D reliefs,\n"
     "                         the sphere and the random fractal. PNG only; nothing is\n"
     "                         written unless the whole picture is done.\n"
+    "  zoom [FILE.FY] (--to FILE2.FY | --center X,Y --factor F) --frames N\n"
+    "       [options] -o FRAMES/%05d.png | -o MOVIE.mp4\n"
+    "                         plot N frames zooming from the figure's plane to a target\n"
+    "                         plane: the width shrinks by the same factor each frame,\n"
+    "                         the centre moves with it and the plane turns evenly; the\n"
+    "                         first and last frames are the renders of the two planes\n"
+    "      --to FILE2.FY      end on the plane of this file's figure\n"
+    "      --center X,Y       end centred on this point ...\n"
+    "      --factor F         ... magnified F times (below 1 zooms out)\n"
+    "      --frames N         the number of frames (2..100000)\n"
+    "      -o, --output OUT   frame files: a name with one %d, numbered from 1 (the\n"
+    "                         folder is made); or a movie ending in .mp4, made by ffmpeg\n"
+    "                         (it must be installed; frames are piped to it)\n"
+    "      --fps R            frames a second of the movie (1..240, default 25)\n"
+    "      --cycle STEPS      cycle the palette STEPS places further each frame\n"
+    "                         (negative: the other way)\n"
+    "      --size, --example, --figure, --iterations, --palettes, --palette, --threads,\n"
+    "      --quiet            as for render (frames larger than 1024x768 are posters)\n"
+    "                         Frames are plotted side by side when one alone does not\n"
+    "                         use every core.\n"
     "  import FILE.PAR [ENTRY] [options]\n"
     "                         convert an entry of a Fractint parameter file into a\n"
     "                         function file (without ENTRY: list the file's entries)\n"
@@ -92,36 +112,6 @@ const char* const kUsage =
     "While a picture is plotted, a progress line is shown on stderr when it is a\n"
     "terminal and --quiet is not given.\n";
 
-ParsedArgs usageerror(std::string message, bool showusage = false) {
-    ParsedArgs p;
-    p.error = std::move(message);
-    p.showusage = showusage;
-    return p;
-}
-
-// A whole number lo..hi, the whole text.
-bool parseint(std::string_view text, int lo, int hi, int& out) {
-    int v = 0;
-    const char* end = text.data() + text.size();
-    const auto r = std::from_chars(text.data(), end, v);
-    if (r.ec != std::errc() || r.ptr != end || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-
-// "WIDTHxHEIGHT", each 1 up to maxw and maxh.
-bool parsesize(std::string_view text, int& w, int& h, int maxw = kMaxImageWidth,
-               int maxh = kMaxImageHeight) {
-    const size_t x = text.find('x');
-    if (x == std::string_view::npos) return false;
-    int pw = 0, ph = 0;
-    if (!parseint(text.substr(0, x), 1, maxw, pw) || !parseint(text.substr(x + 1), 1, maxh, ph))
-        return false;
-    w = pw;
-    h = ph;
-    return true;
-}
-
 std::string sizeerror(int maxw = kMaxImageWidth, int maxh = kMaxImageHeight) {
     return "--size wants WIDTHxHEIGHT up to " + std::to_string(maxw) + "x" + std::to_string(maxh) +
            ", e.g. 640x480";
@@ -141,27 +131,7 @@ std::string postererror(const RenderOptions& o) {
     return {};
 }
 
-bool isoption(const std::string& a) { return a.size() > 1 && a[0] == '-'; }
-
-// Walks the arguments of one command. `value` takes the argument after an option.
-class ArgCursor {
-  public:
-    ArgCursor(const std::vector<std::string>& args, size_t first) : args_(args), i_(first) {}
-    bool done() const { return i_ >= args_.size(); }
-    const std::string& next() { return args_[i_++]; }
-    bool value(const std::string& option, std::string& out, std::string& error) {
-        if (done()) {
-            error = option + " needs a value";
-            return false;
-        }
-        out = next();
-        return true;
-    }
-
-  private:
-    const std::vector<std::string>& args_;
-    size_t i_;
-};
+}  // namespace
 
 ParsedArgs parserender(ArgCursor& c) {
     RenderOptions o;
@@ -255,6 +225,8 @@ ParsedArgs parserender(ArgCursor& c) {
     p.command = std::move(o);
     return p;
 }
+
+namespace {
 
 ParsedArgs parseimport(ArgCursor& c) {
     ImportOptions o;
@@ -385,6 +357,7 @@ ParsedArgs parseargs(const std::vector<std::string>& args) {
     }
     ArgCursor c(args, 1);
     if (cmd == "render") return parserender(c);
+    if (cmd == "zoom") return parsezoom(c);
     if (cmd == "import") return parseimport(c);
     if (cmd == "resave") return parseresave(c);
     if (cmd == "listing") return parselisting(c);

@@ -63,6 +63,21 @@ struct RenderOptions {
     }
 };
 
+// zoom: frames from the figure's plane to a target plane, as pictures or a movie.
+struct ZoomOptions {
+    // The figure and how each frame is plotted (file or example, figure, size,
+    // iterations, palettes, threads, quiet).
+    RenderOptions render;
+    std::string target;    // --to: the function file whose plane the zoom ends on
+    bool centred = false;  // --center X,Y --factor F instead of --to
+    double centrex = 0, centrey = 0, factor = 1;
+    int frames = 0;
+    int fps = 25;
+    int cycle = 0;       // palette steps a frame (negative: the other way)
+    std::string output;  // a frame name with one %d (e.g. frames/%05d.png), or NAME.mp4
+    bool movie = false;  // the output is a movie made by ffmpeg
+};
+
 struct ImportOptions {
     std::string parfile;
     std::string entry;  // empty: list the entries
@@ -92,8 +107,8 @@ struct ShowHelp {
 };
 struct ShowVersion {};
 
-using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ImportOptions, ResaveOptions,
-                                ListingOptions>;
+using CliCommand = std::variant<ShowHelp, ShowVersion, RenderOptions, ZoomOptions, ImportOptions,
+                                ResaveOptions, ListingOptions>;
 
 // The outcome of parsing: the command, or a usage error (`error` not empty). With
 // `showusage` the help text belongs after the error.

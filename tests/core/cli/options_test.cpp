@@ -133,6 +133,31 @@ TEST(CliOptions, PosterOptionsAreRead) {
     }
 }
 
+TEST(CliOptions, ZoomOptionsAreRead) {
+    const ParsedArgs p = parseargs({"zoom", "A.FY", "--center", "-0.75,1e-3", "--factor", "2.5",
+                                    "--frames", "40", "--fps", "30", "--cycle", "-2", "--size",
+                                    "320x240", "--threads", "2", "-o", "out/%04d.png"});
+    ASSERT_TRUE(p) << p.error;
+    const auto& z = std::get<ZoomOptions>(p.command);
+    EXPECT_EQ(z.render.input, "A.FY");
+    EXPECT_EQ(z.render.width, 320);
+    EXPECT_EQ(z.render.threads, 2);
+    EXPECT_TRUE(z.centred);
+    EXPECT_EQ(z.centrex, -0.75);
+    EXPECT_EQ(z.centrey, 1e-3);
+    EXPECT_EQ(z.factor, 2.5);
+    EXPECT_EQ(z.frames, 40);
+    EXPECT_EQ(z.fps, 30);
+    EXPECT_EQ(z.cycle, -2);
+    EXPECT_EQ(z.output, "out/%04d.png");
+    EXPECT_FALSE(z.movie);
+    const ParsedArgs m = parseargs({"zoom", "--to", "B.FY", "--frames", "2", "-o", "M.Mp4"});
+    ASSERT_TRUE(m) << m.error;
+    EXPECT_TRUE(std::get<ZoomOptions>(m.command).movie);
+    EXPECT_EQ(std::get<ZoomOptions>(m.command).target, "B.FY");
+    EXPECT_EQ(std::get<ZoomOptions>(m.command).fps, 25);
+}
+
 TEST(CliOptions, ImportOptionsAreRead) {
     const ParsedArgs p =
         parseargs({"import", "demo.par", "Wolf", "-o", "w.fy", "--size", "320x200", "--quiet"});
@@ -247,6 +272,34 @@ TEST(CliOptions, UsageErrors) {
         {{"render", "--threads", "0"}, "--threads wants 1..64", false},
         {{"render", "--threads", "2x"}, "--threads wants 1..64", false},
         {{"render", "a.fy", "b.fy"}, "more than one input file", false},
+        {{"zoom", "--to", "b.fy", "-o", "m.mp4"}, "zoom needs --frames N", true},
+        {{"zoom", "--frames", "1", "--to", "b.fy", "-o", "m.mp4"},
+         "--frames wants 2..100000",
+         false},
+        {{"zoom", "--frames", "3", "-o", "m.mp4"}, "either --to FILE2.FY or --center", true},
+        {{"zoom", "--frames", "3", "--to", "b.fy", "--center", "0,0", "--factor", "2", "-o",
+          "m.mp4"},
+         "either --to FILE2.FY or --center",
+         true},
+        {{"zoom", "--frames", "3", "--center", "0,0", "-o", "m.mp4"}, "go together", false},
+        {{"zoom", "--center", "0;0"}, "--center wants X,Y", false},
+        {{"zoom", "--center", "nan,0"}, "--center wants X,Y", false},
+        {{"zoom", "--factor", "0"}, "--factor wants", false},
+        {{"zoom", "--factor", "-2"}, "--factor wants", false},
+        {{"zoom", "--fps", "0"}, "--fps wants 1..240", false},
+        {{"zoom", "--cycle", "999"}, "--cycle wants -235..235", false},
+        {{"zoom", "--frames", "3", "--to", "b.fy"}, "zoom needs -o", true},
+        {{"zoom", "--frames", "3", "--to", "b.fy", "-o", "f.png"}, "needs one %d", false},
+        {{"zoom", "--frames", "3", "--to", "b.fy", "-o", "f%s%d.png"}, "may hold only %d", false},
+        {{"zoom", "--frames", "3", "--to", "b.fy", "-o", "m.mp4", "--bmp", "x.bmp"},
+         "are render's",
+         false},
+        {{"zoom", "--frames", "3", "--to", "b.fy", "-o", "m.mp4", "--supersample", "2"},
+         "are render's",
+         false},
+        {{"zoom", "--frames", "3", "--to", "b.fy", "-o", "m.mp4", "--size", "40000x1"},
+         "--size wants",
+         false},
         {{"import"}, "import needs a parameter file", true},
         {{"import", "a", "b", "c"}, "import takes a file and one entry name", false},
         {{"import", "a", "--bogus"}, "unknown option '--bogus'", true},
