@@ -137,9 +137,10 @@ struct Block {
     int x0, y0, x1, y1;
 };
 
-// One strip of solid guessing on the kernel. Returns false when stopped.
-bool guessstripfast(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b, int x, int y0) {
-    const Figure& f = p.f;
+// The blocks of one strip of solid guessing whose top rows are y0, y0 + 12, ... below y1,
+// on the kernel. Returns false when stopped.
+bool guessblocks(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b, int x, int y0,
+                 int y1) {
     auto store = [&](int from) {
         for (int k = from; k < b.size(); ++k)
             storefast(p, p.leftedge + b.column[k], p.yoffset + b.row[k], b.column[k], b.row[k],
@@ -153,8 +154,8 @@ bool guessstripfast(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b
             if (b.colour[i] != c) return false;
         const uint8_t byte = static_cast<uint8_t>(c + kColorOffset);
         for (int x1 = k.x0 + 1; x1 < k.x1; ++x1)
-            for (int y1 = k.y0 + 1; y1 < k.y1; ++y1) {
-                const int ix = p.leftedge + x1, iy = p.yoffset + y1;
+            for (int yi = k.y0 + 1; yi < k.y1; ++yi) {
+                const int ix = p.leftedge + x1, iy = p.yoffset + yi;
                 if (p.bits.contains(ix, iy)) p.bits.setbyte(ix, iy, byte);
             }
         return true;
@@ -174,7 +175,7 @@ bool guessstripfast(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b
     };
 
     std::vector<Block> outer, inner, insides;
-    for (int y = y0; y < f.isteps; y += 12) outer.push_back({x, y, x + 15, y + 11});
+    for (int y = y0; y < y1; y += 12) outer.push_back({x, y, x + 15, y + 11});
     std::vector<Block> mixed;
     if (!pass(outer, mixed)) return false;
     for (const Block& k : mixed) {
@@ -191,9 +192,6 @@ bool guessstripfast(Plotter& p, Plotter& wp, const FastPlan& plan, PixelBatch& b
             for (int yi = k.y0 + 1; yi < k.y1; ++yi) b.add(xi, yi);
     if (stopnow(wp) || !computepixels(wp, plan, b)) return false;
     store(0);
-    const int ix = std::max(p.leftedge + x, 0);
-    const int w = std::min(16, p.bits.width() - ix);
-    if (w > 0) wp.host.showcolumns(p.bits, ix, ix + w, 0, p.bits.height());
     return true;
 }
 
@@ -216,41 +214,88 @@ ScanEnd fastsolidguess(Plotter& p, const FastPlan& plan, int threads) {
     }
     const int end = f.rsteps;
     Crew crew(p, threads, false);
-    // Rounds of many strips, so that the threads rarely wait for one another at the end
-    // of a round (strips across the edge of the set take far longer than the others).
-    const int round = 16 * std::max(32, crew.threads * 16);  // columns
+    const int strips = std::max(0, (end - first + 15) / 16);
+    if (strips == 0) return {f.rsteps, f.isteps};
 
-    std::vector<int> order;
-    for (int start = first; start < end; start += round) {
-        const int stop = std::min(end, start + round);
-        const int strips = (stop - start + 15) / 16;
-        // Strips that are taken one after the other lie four strips (64 columns) apart,
-        // so that two threads do not write into the same cache lines of the image.
-        order.clear();
-        for (int r = 0; r < 4; ++r)
-            for (int k = r; k < strips; k += 4) order.push_back(k);
-        std::atomic<int> next{0};
-        std::vector<char> done(strips, 0);
-        runall(crew.threads, [&](int id) {
-            Plotter& wp = crew.plotter(id);
-            for (int n = next++; n < strips; n = next++) {
-                const int k = order[n];
-                const int x = start + 16 * k;
-                if (!guessstripfast(p, wp, plan, crew.batches[id], x, x == first ? firsty : 0))
-                    return;
-                done[k] = 1;
+    // The blocks of one strip do not depend on one another, nor on those of other strips,
+    // so the pieces handed out are parts of strips: on several threads each strip is cut
+    // into two runs of block rows, so that the last pieces of the plot are short and no
+    // thread waits long for the others. (The first strip of a continued plot starts at
+    // its own row and stays whole.) All pieces come from one counter, with no wait
+    // between rounds; the coordinating thread reports progress between its pieces.
+    struct Piece {
+        int strip, y0, y1;
+    };
+    std::vector<Piece> pieces;
+    const int blockrows = (f.isteps + 11) / 12;
+    const int cut = crew.threads > 1 ? std::max(1, blockrows / 2) : blockrows;
+    auto addstrip = [&](int k) {
+        const int x = first + 16 * k;
+        if (x == first && firsty > 0) {
+            pieces.push_back({k, firsty, f.isteps});
+            return;
+        }
+        for (int r = 0; r < blockrows; r += cut)
+            pieces.push_back({k, 12 * r, std::min<int>(f.isteps, 12 * (r + cut))});
+    };
+    // On several threads, strips taken one after the other lie four strips (64 columns)
+    // apart, so that two threads do not write into the same cache lines of the image;
+    // the strips still come in groups of 16, so that the finished strips at the left
+    // grow steadily (the progress, and the continue point of a stopped plot).
+    for (int g = 0; g < strips; g += 16)
+        for (int r = 0; r < (crew.threads > 1 ? 4 : 1); ++r)
+            for (int k = g + r; k<std::min(strips, g + 16); k += crew.threads> 1 ? 4 : 1)
+                addstrip(k);
+    std::vector<std::atomic<int>> open(strips);
+    for (const Piece& piece : pieces) open[piece.strip].fetch_add(1, std::memory_order_relaxed);
+    std::vector<std::atomic<bool>> done(strips);
+
+    const int count = static_cast<int>(pieces.size());
+    std::atomic<int> next{0};
+    Gate gate(crew.threads - 1);
+    int finished = 0;  // strips 0 .. finished - 1 are done (the coordinator's count)
+    runall(crew.threads, [&](int id) {
+        Plotter& wp = crew.plotter(id);
+        for (;;) {
+            if (id != 0) gate.pass();
+            const int n = next++;
+            if (n >= count) break;
+            const Piece& piece = pieces[n];
+            const int x = first + 16 * piece.strip;
+            if (!guessblocks(p, wp, plan, crew.batches[id], x, piece.y0, piece.y1)) break;
+            if (open[piece.strip].fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                // The strip is whole: show it.
+                const int ix = std::max(p.leftedge + x, 0);
+                const int w = std::min(16, p.bits.width() - ix);
+                if (w > 0) wp.host.showcolumns(p.bits, ix, ix + w, 0, p.bits.height());
+                done[piece.strip].store(true, std::memory_order_release);
             }
-        });
-        const auto open = std::find(done.begin(), done.end(), 0);
-        const int finished = static_cast<int>(open - done.begin());
-        if (crew.stopped()) p.stopflag = true;
-        // Stopped: Continue Draw recomputes the first strip not finished from its top.
-        if (open != done.end()) return {start + 16 * finished, 0};
-        p.curcolumn = stop + 0.001;
-        p.host.progress(static_cast<double>(stop) / f.rsteps);
-        pumpmessages(p);  // the autosave tick, and a stop between rounds
-        if (p.stopflag && stop < end) return {std::max(0, stop - 16), 0};
-    }
+            if (id != 0) continue;
+            // The coordinator: progress, the autosave tick and a stop, between its pieces.
+            while (finished < strips && done[finished].load(std::memory_order_acquire)) ++finished;
+            const int column = std::min(end, first + 16 * finished);
+            p.curcolumn = column + 0.001;
+            p.host.progress(static_cast<double>(column) / f.rsteps);
+            if (p.host.stoprequested()) {
+                p.stopflag = true;
+                break;
+            }
+            if (p.host.autosavedue()) {
+                gate.close();
+                autosavetick(p);
+                gate.open();
+            }
+        }
+        if (id != 0) gate.leave();
+    });
+    if (crew.stopped()) p.stopflag = true;
+    for (finished = 0; finished < strips; ++finished)
+        if (!done[finished].load(std::memory_order_acquire)) break;
+    // Stopped: Continue Draw recomputes the first strip not finished from its top.
+    if (finished < strips) return {first + 16 * finished, 0};
+    p.curcolumn = end + 0.001;
+    p.host.progress(1.0);
+    pumpmessages(p);  // the autosave tick
     return {f.rsteps, f.isteps};
 }
 

@@ -161,17 +161,19 @@ void mappixel(Plotter& p, int column, int row) {
 
 void pumpmessages(Plotter& p) {
     if (p.host.stoprequested()) p.stopflag = true;
-    if (p.host.autosavedue()) {
-        // One tick a minute; the figure is written every thirty minutes.
-        if (++p.autosaveminutes >= 31) {
-            p.autosaveminutes = 1;
-            p.f.resumecr = p.o.creal;
-            p.f.resumeci = p.o.cimag;
-            p.f.resumecol = std::floor(p.curcolumn) - 1;
-            if (p.f.autosaveflag) {
-                p.s.image = p.bits;  // the picture as far as it has got
-                p.host.autosave(p.s, AutosaveKind::Plot);
-            }
+    if (p.host.autosavedue()) autosavetick(p);
+}
+
+void autosavetick(Plotter& p) {
+    // One tick a minute; the figure is written every thirty minutes.
+    if (++p.autosaveminutes >= 31) {
+        p.autosaveminutes = 1;
+        p.f.resumecr = p.o.creal;
+        p.f.resumeci = p.o.cimag;
+        p.f.resumecol = std::floor(p.curcolumn) - 1;
+        if (p.f.autosaveflag) {
+            p.s.image = p.bits;  // the picture as far as it has got
+            p.host.autosave(p.s, AutosaveKind::Plot);
         }
     }
 }
@@ -235,9 +237,13 @@ bool checkformulas(Session& s, PlotHost& host) {
 }
 
 bool prepareplot(Plotter& p) {
+    p.bits = p.s.image;
+    return preparefigure(p);
+}
+
+bool preparefigure(Plotter& p) {
     Session& s = p.s;
     Figure& f = s.fig;
-    p.bits = s.image;
     p.hyperflag = hyperflagof(f);
     p.autocoords = s.autocoords;
 
@@ -324,8 +330,17 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     PlotOutcome out;
     Plotter p(s, host);
     Figure& f = s.fig;
-    if (!prepareplot(p)) return out;
+    // The plot draws into the session's own image, taken for the time of the plot and given
+    // back at its end (a copy into a new buffer would cost a page fault a page, serially,
+    // on every plot).
+    std::swap(p.bits, s.image);
+    if (!preparefigure(p)) {
+        std::swap(p.bits, s.image);
+        return out;
+    }
     s.autocoords = false;  // taken by this plot
+    // The 3D plot and the random fractal keep the session's image until they end.
+    if (is3dplot(f) || israndom(f)) s.image = p.bits;
 
     if (is3dplot(f)) {
         // The 3D plot does its own ending (continue point, alert, autosave).
@@ -384,7 +399,7 @@ PlotOutcome newplot(Session& s, PlotHost& host) {
     out.ran = true;
     out.column = end.column;
     out.row = end.row;
-    s.image = p.bits;
+    std::swap(p.bits, s.image);
 
     if (end.column == f.rsteps && end.row == f.isteps) {
         out.complete = true;

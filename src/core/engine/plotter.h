@@ -91,9 +91,12 @@ struct Plotter : StepContext {
     SphereState* sphere = nullptr;
 };
 
-// Prepares a plot of the session's current figure (everything up to the scan).
-// Returns false, after telling the host why, when the figure cannot be plotted.
+// Prepares a plot of the session's current figure (everything up to the scan), starting
+// from a copy of the session's image. Returns false, after telling the host why, when the
+// figure cannot be plotted.
 bool prepareplot(Plotter& p);
+// The same, with the plotter's image left as it is.
+bool preparefigure(Plotter& p);
 
 // Pixel mapping (also used by the neighbour test of the boundary scan).
 void computesteps(Plotter& p);
@@ -103,8 +106,11 @@ void setpixelvalue(Plotter& p, double re, double im);
 void invertpoint(Plotter& p, double& re, double& im);
 void rotateplane(Figure& f);
 
-// Polls the host: raises stopflag on a stop request and runs the autosave tick.
+// Polls the host: raises stopflag on a stop request and runs the autosave tick when it
+// is due.
 void pumpmessages(Plotter& p);
+// The autosave tick of the plot (it may copy the plot's image: nothing may write it).
+void autosavetick(Plotter& p);
 
 // Runs a formula slot once: its built-in step or its program (scan.cpp).
 void runslot(Plotter& p, const FormulaSlot& slot);

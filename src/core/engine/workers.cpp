@@ -4,16 +4,18 @@ namespace fylex {
 
 std::vector<Worker> makeworkers(Plotter& p, int threads, bool ownimage) {
     std::vector<Worker> workers(threads);
-    // The session's image is not read while the plot runs (the plot draws into its own).
+    // The session's image is not read while the plot runs (the plot draws into its own),
+    // and is not copied.
     Image8 image;
-    if (!ownimage) std::swap(image, p.s.image);
+    std::swap(image, p.s.image);
     for (Worker& w : workers) {
         w.session = std::make_unique<Session>(p.s);
         w.host = std::make_unique<WorkerHost>(p.host);
         w.plotter = std::make_unique<Plotter>(*w.session, *w.host);
-        prepareplot(*w.plotter);
+        if (ownimage) w.plotter->bits = p.bits;
+        preparefigure(*w.plotter);
     }
-    if (!ownimage) std::swap(image, p.s.image);
+    std::swap(image, p.s.image);
     return workers;
 }
 

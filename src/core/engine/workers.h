@@ -4,7 +4,10 @@
 // coordinating thread).
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -40,9 +43,10 @@ struct Worker {
     std::unique_ptr<Plotter> plotter;
 };
 
-// Every worker gets the session as it stands, prepared exactly like the plot; without
-// `ownimage` its image is empty (for workers that never store a pixel themselves: the
-// copies of a full-size image would cost more than a small plot on two threads).
+// Every worker gets the session as it stands, prepared exactly like the plot; with
+// `ownimage` it draws into a copy of the plot's image, without it its image is empty (for
+// workers that never store a pixel themselves: the copies of a full-size image would cost
+// more than a small plot on two threads).
 std::vector<Worker> makeworkers(Plotter& p, int threads, bool ownimage = true);
 
 // Runs work(id) on `threads` threads (id 0 on the calling one) and waits for them.
@@ -81,6 +85,50 @@ inline bool stopnow(Plotter& wp) {
     if (wp.host.stoprequested()) wp.stopflag = true;
     return wp.stopflag;
 }
+
+// Lets the coordinating thread (id 0) of a crew hold the other threads between their pieces
+// of work, so that it sees the image still (the autosave tick copies it) while the pieces
+// are handed out with no wait at the end of every round.
+class Gate {
+  public:
+    explicit Gate(int others) : others_(others) {}
+    // A worker, before it takes a piece: waits while the gate is closed.
+    void pass() {
+        if (!closed_.load(std::memory_order_acquire)) return;
+        std::unique_lock<std::mutex> lock(mu_);
+        ++waiting_;
+        cv_.notify_all();
+        cv_.wait(lock, [this] { return !closed_.load(std::memory_order_relaxed); });
+        --waiting_;
+    }
+    // A worker that takes no more pieces.
+    void leave() {
+        std::lock_guard<std::mutex> lock(mu_);
+        ++left_;
+        cv_.notify_all();
+    }
+    // The coordinator: returns once every other thread waits at the gate or has left.
+    void close() {
+        std::unique_lock<std::mutex> lock(mu_);
+        closed_.store(true, std::memory_order_release);
+        cv_.wait(lock, [this] { return waiting_ + left_ == others_; });
+    }
+    void open() {
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            closed_.store(false, std::memory_order_release);
+        }
+        cv_.notify_all();
+    }
+
+  private:
+    std::mutex mu_;
+    std::condition_variable cv_;
+    std::atomic<bool> closed_{false};
+    int waiting_ = 0;
+    int left_ = 0;
+    const int others_;
+};
 
 // Copies image column x (all rows) from one image into another of the same size.
 void copycolumn(Image8& to, const Image8& from, int x);

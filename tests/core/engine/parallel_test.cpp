@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "enginetestutil.h"
 #include "figure/codes.h"
@@ -175,6 +177,54 @@ TEST(ParallelPlot, StopAndContinueOnSeveralThreads) {
                 EXPECT_TRUE(newplot(s, host).complete);
                 EXPECT_EQ(s.image, want);
             }
+}
+
+// The autosave tick of a plot on several threads: the picture it saves is complete up to
+// the continue point saved with it, and the plot goes on to the same picture.
+TEST(ParallelPlot, AutosaveOnSeveralThreads) {
+    struct Ticking : HeadlessHost {
+        struct Saved {
+            Image8 image;
+            double resumecol;
+        };
+        std::vector<Saved> saved;
+        bool autosavedue() override { return true; }  // a minute at every poll
+        bool autosave(Session& s, AutosaveKind kind) override {
+            saved.push_back({s.image, s.fig.resumecol});
+            return HeadlessHost::autosave(s, kind);
+        }
+    };
+    for (const int16_t solid : {scanmode::Columns, scanmode::SolidGuessing, scanmode::Tesseral}) {
+        SCOPED_TRACE(solid);
+        Session whole = smallsession(1024, 768);
+        whole.fig.solidflag = solid;
+        whole.fig.iterations = 50;
+        const Image8 want = render(whole);
+        Session s = smallsession(1024, 768);
+        s.fig.solidflag = solid;
+        s.fig.iterations = 50;
+        s.fig.autosaveflag = 1;
+        s.threads = 2;
+        Ticking host;
+        plotcommand(s, true);
+        ASSERT_TRUE(newplot(s, host).complete);
+        EXPECT_EQ(s.image, want);
+        // The plot's own save at its end, at the least.
+        ASSERT_FALSE(host.saved.empty());
+        EXPECT_EQ(host.saved.back().image, want);
+        if (solid == scanmode::Tesseral) continue;  // its continue point is a rectangle
+        for (const Ticking::Saved& k : host.saved) {
+            const int columns = std::min(1024, static_cast<int>(k.resumecol) + 1);
+            for (int x = 0; x < columns; ++x)
+                for (int y = 0; y < 768; ++y)
+                    if (k.image.byte(x, y) != want.byte(x, y)) {
+                        ADD_FAILURE() << "saved with continue point " << k.resumecol << ": pixel "
+                                      << x << ", " << y << " not finished";
+                        x = columns;
+                        break;
+                    }
+        }
+    }
 }
 
 TEST(ParallelPlot, OnlySafeFiguresAreSplit) {
