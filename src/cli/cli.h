@@ -22,6 +22,11 @@ int runrender(const RenderOptions& o, const Console& console,
 int runzoom(const ZoomOptions& z, const Console& console,
             const volatile std::sig_atomic_t* interrupt = nullptr);
 
+// Renders each function file of o.batch into the folder o.outputdir, named after it.
+// Goes on after a file that fails; the status is then kExitFailure.
+int runbatch(const RenderOptions& o, const Console& console,
+             const volatile std::sig_atomic_t* interrupt = nullptr);
+
 // Renders a picture larger than the window's image, or supersampled, in tiles streamed
 // into a PNG (poster.h).
 int runposter(const RenderOptions& o, const Console& console,

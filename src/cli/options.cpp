@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "cli/argparse.h"
 #include "cli/poster.h"
@@ -16,13 +17,19 @@ const char* const kUsage =
     "Fylex plots complex-number functions and fractals. This is its headless tool.\n"
     "\n"
     "Commands:\n"
-    "  render [FILE.FY] [options]   plot a figure and write the picture\n"
+    "  render [FILE.FY]... [options]  plot a figure and write the picture\n"
     "      FILE.FY            a function file; its current figure is plotted\n"
     "                         (without one, the start-up figure: the Mandelbrot set)\n"
     "      -o, --output OUT   the picture to write (default: fylex.png); its extension\n"
     "                         sets the format: .png (PNG), .bmp (bitmap) or .pdf\n"
     "                         (a one-page PDF: the picture as Print Bitmap puts it\n"
     "                         on paper, here an A4 page)\n"
+    "      -o DIR/            a folder (made if missing; the name ends in '/'): each\n"
+    "                         FILE.FY, one or several, is rendered into it as\n"
+    "                         DIR/FILE.png; a file that fails is reported, the others\n"
+    "                         are still rendered, and the status is then 1\n"
+    "      --format FMT       png (default), bmp or pdf: the format of the pictures\n"
+    "                         written into DIR/\n"
     "      --bmp OUT.bmp      also write the picture as a bitmap\n"
     "      --pdf OUT.pdf      also write the picture as a one-page PDF\n"
     "      --size WxH         picture size (default 1024x768), up to 32768x32768;\n"
@@ -117,6 +124,22 @@ std::string sizeerror(int maxw = kMaxImageWidth, int maxh = kMaxImageHeight) {
            ", e.g. 640x480";
 }
 
+// What is wrong with rendering `inputs` into a folder, or nothing.
+std::string batcherror(const RenderOptions& o, const std::vector<std::string>& inputs) {
+    if (inputs.empty())
+        return "-o DIR/ names each picture after its function file: give one or more files";
+    if (!o.bmp.empty() || !o.pdf.empty())
+        return "with -o DIR/ the pictures' format is chosen by --format png|bmp|pdf; --bmp "
+               "and --pdf name single files";
+    // Two inputs of one name (a/X.FY and b/X.FY) would write the same picture.
+    for (size_t i = 0; i < inputs.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (std::filesystem::path(inputs[i]).stem() == std::filesystem::path(inputs[j]).stem())
+                return "'" + inputs[j] + "' and '" + inputs[i] +
+                       "' would both be written to the same picture in " + o.outputdir;
+    return {};
+}
+
 // What a poster render (larger than the window's image, supersampled or tiled) cannot do.
 std::string postererror(const RenderOptions& o) {
     if (o.output.format != ImageFormat::Png || !o.bmp.empty() || !o.pdf.empty())
@@ -149,6 +172,9 @@ ParsedArgs parserender(ArgCursor& c) {
         {"--threads", 1, 64, &RenderOptions::threads},
         {"--supersample", 2, kMaxSupersample, &RenderOptions::supersample}};
     std::string error, v;
+    std::vector<std::string> inputs;
+    ImageFormat dirformat = ImageFormat::Png;
+    bool formatgiven = false;
     while (!c.done()) {
         const std::string a = c.next();
         if (a == "--help" || a == "-h") {
@@ -156,11 +182,21 @@ ParsedArgs parserender(ArgCursor& c) {
             return p;
         } else if (a == "-o" || a == "--output") {
             if (!c.value("--output", v, error)) return usageerror(error);
-            if (!formatfromname(v, o.output.format))
+            if (!v.empty() && v.back() == '/') {
+                o.outputdir = v;
+            } else if (!formatfromname(v, o.output.format)) {
                 return usageerror("cannot tell the format of '" + v +
                                   "': the picture is written as PNG (.png), bitmap (.bmp) or "
-                                  "PDF (.pdf)");
-            o.output.path = v;
+                                  "PDF (.pdf); a folder for pictures ends in '/'");
+            } else {
+                o.output.path = v;
+                o.outputdir.clear();
+            }
+        } else if (a == "--format") {
+            if (!c.value(a, v, error)) return usageerror(error);
+            if (!formatfromword(v, dirformat))
+                return usageerror("--format wants png, bmp or pdf, not '" + v + "'");
+            formatgiven = true;
         } else if (a == "--bmp") {
             ImageFormat f = ImageFormat::Png;
             if (!c.value(a, v, error)) return usageerror(error);
@@ -208,12 +244,23 @@ ParsedArgs parserender(ArgCursor& c) {
             if (!parseint(v, r->lo, r->hi, o.*(r->field)))
                 return usageerror(a + " wants " + std::to_string(r->lo) + ".." +
                                   std::to_string(r->hi));
-        } else if (o.input.empty()) {
-            o.input = a;
         } else {
-            return usageerror("more than one input file");
+            inputs.push_back(a);
         }
     }
+    if (!o.outputdir.empty()) {
+        const std::string why = batcherror(o, inputs);
+        if (!why.empty()) return usageerror(why);
+        o.batch = inputs;
+        o.output = {o.outputdir, dirformat};
+    } else if (formatgiven) {
+        return usageerror(
+            "--format names the format of pictures written into a folder (-o DIR/); a "
+            "file's own extension gives its format");
+    } else if (inputs.size() > 1) {
+        return usageerror("more than one input file: name a folder for the pictures, -o DIR/");
+    }
+    if (!inputs.empty()) o.input = inputs[0];
     if (o.example != 0 && !o.input.empty())
         return usageerror("--example plots a type's example; it takes no function file");
     if (o.figure != 0 && o.input.empty())
@@ -318,22 +365,35 @@ ParsedArgs parselisting(ArgCursor& c) {
 
 }  // namespace
 
+bool formatfromword(std::string_view word, ImageFormat& format) {
+    std::string w(word);
+    for (char& ch : w) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (w == "png")
+        format = ImageFormat::Png;
+    else if (w == "bmp")
+        format = ImageFormat::Bitmap;
+    else if (w == "pdf")
+        format = ImageFormat::Pdf;
+    else
+        return false;
+    return true;
+}
+
+const char* formatextension(ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Bitmap: return ".bmp";
+        case ImageFormat::Pdf: return ".pdf";
+        case ImageFormat::Png: break;
+    }
+    return ".png";
+}
+
 bool formatfromname(std::string_view path, ImageFormat& format) {
     const size_t dot = path.rfind('.');
     const size_t slash = path.find_last_of("/\\");
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
         return false;
-    std::string ext(path.substr(dot + 1));
-    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (ext == "png")
-        format = ImageFormat::Png;
-    else if (ext == "bmp")
-        format = ImageFormat::Bitmap;
-    else if (ext == "pdf")
-        format = ImageFormat::Pdf;
-    else
-        return false;
-    return true;
+    return formatfromword(path.substr(dot + 1), format);
 }
 
 std::vector<ImageOutput> RenderOptions::outputs() const {

@@ -28,6 +28,11 @@ struct ImageOutput {
     ImageFormat format = ImageFormat::Png;
 };
 
+// The format a name ("png", "bmp" or "pdf", in any case) stands for, or nothing.
+bool formatfromword(std::string_view word, ImageFormat& format);
+// The extension of a format's files, with its dot (".png").
+const char* formatextension(ImageFormat format);
+
 // The format that the extension of `path` names (".png", ".bmp" or ".pdf", in any case),
 // or nothing for any other name.
 bool formatfromname(std::string_view path, ImageFormat& format);
@@ -52,6 +57,10 @@ struct RenderOptions {
     // --tile (0: the window's image size).
     int supersample = 1;
     int tilewidth = 0, tileheight = 0;
+    // -o DIR/: each of `batch` (one or more function files) is rendered into the folder,
+    // its picture named after it with the extension of `output.format` (--format).
+    std::string outputdir;
+    std::vector<std::string> batch;
 
     // The picture files to write, in order: the output, the --bmp bitmap, the --pdf PDF.
     std::vector<ImageOutput> outputs() const;

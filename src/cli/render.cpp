@@ -100,6 +100,7 @@ const char* formatname(ImageFormat f) {
 
 int runrender(const RenderOptions& o, const Console& console,
               const volatile std::sig_atomic_t* interrupt) {
+    if (!o.outputdir.empty()) return runbatch(o, console, interrupt);
     if (o.poster()) return runposter(o, console, interrupt);
     Session s(o.width, o.height);
     if (!preparesession(s, o, console)) return kExitFailure;

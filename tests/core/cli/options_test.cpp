@@ -158,6 +158,26 @@ TEST(CliOptions, ZoomOptionsAreRead) {
     EXPECT_EQ(std::get<ZoomOptions>(m.command).fps, 25);
 }
 
+TEST(CliOptions, BatchOptionsAreRead) {
+    const ParsedArgs p =
+        parseargs({"render", "a/one.fy", "two.FY", "-o", "out/", "--format", "BMP"});
+    ASSERT_TRUE(p) << p.error;
+    const auto& o = std::get<RenderOptions>(p.command);
+    EXPECT_EQ(o.outputdir, "out/");
+    EXPECT_EQ(o.batch, (std::vector<std::string>{"a/one.fy", "two.FY"}));
+    EXPECT_EQ(o.output.format, ImageFormat::Bitmap);
+    // One file into a folder (as GNU parallel runs it), PNG by default.
+    const ParsedArgs q = parseargs({"render", "one.fy", "-o", "out/"});
+    ASSERT_TRUE(q) << q.error;
+    EXPECT_EQ(std::get<RenderOptions>(q.command).batch, (std::vector<std::string>{"one.fy"}));
+    EXPECT_EQ(std::get<RenderOptions>(q.command).output.format, ImageFormat::Png);
+    // A later -o FILE takes the place of the folder.
+    const ParsedArgs r = parseargs({"render", "one.fy", "-o", "out/", "-o", "x.pdf"});
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(std::get<RenderOptions>(r.command).outputdir, "");
+    EXPECT_EQ(std::get<RenderOptions>(r.command).output.path, "x.pdf");
+}
+
 TEST(CliOptions, ImportOptionsAreRead) {
     const ParsedArgs p =
         parseargs({"import", "demo.par", "Wolf", "-o", "w.fy", "--size", "320x200", "--quiet"});
@@ -272,6 +292,20 @@ TEST(CliOptions, UsageErrors) {
         {{"render", "--threads", "0"}, "--threads wants 1..64", false},
         {{"render", "--threads", "2x"}, "--threads wants 1..64", false},
         {{"render", "a.fy", "b.fy"}, "more than one input file", false},
+        {{"render", "a.fy", "b.fy", "-o", "x.png"},
+         "name a folder for the pictures, -o DIR/",
+         false},
+        {{"render", "-o", "out"}, "a folder for pictures ends in '/'", false},
+        {{"render", "-o", "out/"}, "give one or more files", false},
+        {{"render", "a.fy", "-o", "out/", "--bmp", "a.bmp"}, "chosen by --format", false},
+        {{"render", "a.fy", "--format", "png", "-o", "a.png"}, "--format names the format", false},
+        {{"render", "a.fy", "-o", "out/", "--format", "gif"},
+         "--format wants png, bmp or pdf",
+         false},
+        {{"render", "x/a.fy", "y/a.FY", "-o", "out/"}, "would both be written", false},
+        {{"render", "a.fy", "-o", "out/", "--format", "bmp", "--size", "2048x1536"},
+         "is written as PNG only",
+         false},
         {{"zoom", "--to", "b.fy", "-o", "m.mp4"}, "zoom needs --frames N", true},
         {{"zoom", "--frames", "1", "--to", "b.fy", "-o", "m.mp4"},
          "--frames wants 2..100000",
