@@ -14,8 +14,8 @@ void addpresetsbcd(const PresetSink& add) {
     });
     add("b1", 18, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).c(1.0, 0.5).plane(-6.0, 6.25, 8.0, -4.25);
-        p.orbit(60, 4, mapcode::AbsZ).solid().level(20).newton().arg("3h");
+        p.type(plottype::Julia).c(0.4, 0.3).plane(-2.5, 2.55, 3.5, -1.95);
+        p.orbit(20, 4, mapcode::AbsZ).solid().level(20).newton().arg("3h");
     });
     add("b2", 13, [](Figure& f) {
         Preset p(f);
@@ -74,15 +74,15 @@ void addpresetsbcd(const PresetSink& add) {
     });
     add("c1", 15, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).c(0.3, 0.2).plane(-3.0, 2.25, 3.0, -2.25);
-        p.orbit(30, 4, mapcode::AbsZ).solid().level(60).newton().arg("2h").fn1(0);
+        p.type(plottype::Julia).c(0.3, 0.2).plane(0.45, 1.4, 2.05, 0.2);
+        p.orbit(20, 4, mapcode::AbsZ).solid().level(60).newton().arg("2h").fn1(0);
         p.on(&Figure::phflag);
     });
     add("c2", 16, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).c(1.0, 0.3);
-        p.corners(-4.37267, 0.142757, 1.361394, 4.157792, 4.37267, -0.142757);
-        p.iterations(40).map(mapcode::AbsZ).solid().level(20).fn1(2);
+        p.corners(-6.559005, 0.214136, 2.042091, 6.236688, 6.559005, -0.214136);
+        p.iterations(35).map(mapcode::AbsZ).solid().level(20).fn1(2);
     });
     add("c3", 16, [](Figure& f) {
         Preset p(f);
@@ -102,12 +102,12 @@ void addpresetsbcd(const PresetSink& add) {
     });
     add("c6", 13, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::MandelbrotP).plane(-3.35, 0.5625, -1.85, -0.5625);
-        p.zlimit(4).map(mapcode::AbsZ).solid().level(20).arg("8");
+        p.type(plottype::MandelbrotP).plane(-3.15, 0.2625, -2.45, -0.2625);
+        p.zlimit(3).map(mapcode::AbsZ).solid().level(20).arg("8");
     });
     add("c7", 0, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).plane(-1.3, 0.975, 1.3, -0.975);
+        p.type(plottype::Julia).plane(-0.4, 1.05, 0.4, 0.45);
         p.orbit(150, 4, mapcode::AbsZ).solid().level(60).newton().arg("3hr");
         p.set(&Figure::limit, 0.8).on(&Figure::phflag);
     });
@@ -119,15 +119,15 @@ void addpresetsbcd(const PresetSink& add) {
     });
     add("c9", 13, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).c(1.0, 0.0).plane(-1.5, 0.725, 1.5, -1.525);
-        p.orbit(30, 4, mapcode::AbsZ).solid().level(30).newton().arg("7hd").fn1(0);
+        p.type(plottype::Julia).c(1.0, 0.0).plane(-2.7, 1.425, 2.7, -2.625);
+        p.orbit(25, 4, mapcode::AbsZ).solid().level(30).newton().arg("7hd").fn1(0);
         p.twofunctions(functiontype::NoOverflow, "Newton/Halley map of fn(z)*fn(z)+c");
         p.invert(0.0, 0.0, 1.0).set(&Figure::limit, 1.3);
     });
     add("d0", 12, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Mandelbrot0).plane(-3.0, 2.25, 3.0, -2.25);
-        p.orbit(150, 4, mapcode::AbsZ).solid().level(20).set(&Figure::limit, 2.0);
+        p.orbit(60, 4, mapcode::AbsZ).solid().level(20).set(&Figure::limit, 2.0);
         p.set(&Figure::arglimit, 2.0);
     });
     add("d1", 16, [](Figure& f) {
@@ -137,8 +137,8 @@ void addpresetsbcd(const PresetSink& add) {
     });
     add("d2", 16, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).c(0.3, 0.2).plane(-2.25, 2.1875, 2.25, -1.1875);
-        p.map(mapcode::AbsZ).solid().level(30).newton().arg("0n").fn1(3);
+        p.type(plottype::Julia).c(0.3, 0.2).plane(-1.5, 2.925, 1.5, 0.675);
+        p.map(mapcode::AbsZ).solid().level(30).newton().arg("0n").fn1(11);
     });
     add("d3", 15, [](Figure& f) {
         Preset p(f);

@@ -61,7 +61,7 @@ void addpresetspre(const PresetSink& add) {
     });
     add("p9", 15, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).ci(-0.4).plane(-4.0, 3.0, 4.0, -3.0);
+        p.type(plottype::Julia).ci(-0.4).plane(-5.5, 4.125, 5.5, -4.125);
         p.orbit(150, 4, mapcode::AbsZ).solid().level(20).on(&Figure::boundflag);
     });
     add("r0", 13, [](Figure& f) {
@@ -104,7 +104,7 @@ void addpresetspre(const PresetSink& add) {
     add("r6", 16, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Mandelbrot0).plane(-3.0, 2.25, 3.0, -2.25);
-        p.orbit(60, 50, mapcode::AbsZ).solid().level(10);
+        p.orbit(40, 50, mapcode::AbsZ).solid().level(10);
     });
     add("r7", 16, [](Figure& f) {
         Preset p(f);
@@ -113,8 +113,8 @@ void addpresetspre(const PresetSink& add) {
     });
     add("r8", 5, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).c(0.5, 0.6).plane(-2.0, 1.5, 2.0, -1.5);
-        p.orbit(150, 4, mapcode::AbsZ).solid().level(60).on(&Figure::phflag);
+        p.type(plottype::Julia).c(0.45, 0.6).plane(-2.0, 1.5, 2.0, -1.5);
+        p.orbit(80, 4, mapcode::AbsZ).solid().level(60).on(&Figure::phflag);
     });
     add("r9", 12, [](Figure& f) {
         Preset p(f);
@@ -163,13 +163,13 @@ void addpresetspre(const PresetSink& add) {
     });
     add("e7", 14, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).cr(1.0).plane(-4.0, 3.0, 4.0, -3.0);
-        p.orbit(30, 4, mapcode::AbsZ).solid().level(60).newton().arg("3nm").on(&Figure::phflag);
+        p.type(plottype::Julia).cr(1.0).plane(-3.0, 2.85, 3.0, -1.65);
+        p.orbit(20, 4, mapcode::AbsZ).solid().level(60).newton().arg("3nm").on(&Figure::phflag);
     });
     add("e8", 15, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).c(0.5, 0.5).plane(-1.5, 1.125, 1.5, -1.125);
-        p.orbit(30, 4, mapcode::AbsZ).solid().level(60).newton().arg("3np");
+        p.type(plottype::Julia).c(0.5, 0.5).plane(-1.8, 1.35, 1.8, -1.35);
+        p.orbit(24, 4, mapcode::AbsZ).solid().level(60).newton().arg("3np");
     });
     add("e9", 16, [](Figure& f) {
         Preset p(f);

@@ -16,7 +16,7 @@ void addpresetssta(const PresetSink& add) {
     add("s1", 12, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Mandelbrot0).plane(-3.1, 1.875, 1.9, -1.875);
-        p.orbit(60, 50, mapcode::AbsZ).solid().set(&Figure::limit, 1.0);
+        p.orbit(40, 50, mapcode::AbsZ).solid().set(&Figure::limit, 1.0);
         p.set(&Figure::colorflag, colorscaling::Escape).on(&Figure::angleflag);
     });
     add("s2", 15, [](Figure& f) {
@@ -26,7 +26,7 @@ void addpresetssta(const PresetSink& add) {
     });
     add("s3", 16, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).c(1.0, 0.0).plane(-0.8, 0.0, 0.8, -1.2);
+        p.type(plottype::Julia).c(1.0, 0.0).plane(-2.0, 0.9, 2.0, -2.1);
         p.orbit(25, 4, mapcode::AbsZ).solid().level(10).newton().arg("3h").on(&Figure::phflag);
     });
     add("s4", 13, [](Figure& f) {
@@ -38,7 +38,7 @@ void addpresetssta(const PresetSink& add) {
     add("s5", 1, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).plane(-2.0, 1.5, 2.0, -1.5);
-        p.orbit(150, 4, mapcode::AbsZ).solid().level(60).newton().arg("0n").invert(0.0, 0.0, 1.0);
+        p.orbit(16, 4, mapcode::AbsZ).solid().level(60).newton().arg("0n").invert(0.0, 0.0, 1.0);
         p.set(&Figure::arglimit, 5.0);
     });
     add("s6", 15, [](Figure& f) {
@@ -49,7 +49,7 @@ void addpresetssta(const PresetSink& add) {
     add("s7", 15, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Mandelbrot0).cr(0.5).plane(-4.0, 3.0, 4.0, -3.0);
-        p.orbit(40, 50, mapcode::AbsZ).solid().level(20).fn1(0);
+        p.orbit(30, 10, mapcode::AbsZ).solid().level(20).fn1(0);
     });
     add("s8", 16, [](Figure& f) {
         Preset p(f);
@@ -71,8 +71,8 @@ void addpresetssta(const PresetSink& add) {
     });
     add("t1", 13, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).plane(-1.3, 0.975, 1.3, -0.975);
-        p.orbit(150, 4, mapcode::AbsZ).solid().level(30).newton().arg("6nm").on(&Figure::phflag);
+        p.type(plottype::Julia).plane(-0.3, 0.775, 0.3, 0.325);
+        p.orbit(12, 4, mapcode::AbsZ).solid().level(30).newton().arg("6nm").on(&Figure::phflag);
     });
     add("t2", 13, [](Figure& f) {
         Preset p(f);
@@ -82,19 +82,19 @@ void addpresetssta(const PresetSink& add) {
     });
     add("t3", 13, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).c(2.0, 0.0).plane(-4.0, 3.0, 4.0, -3.0);
+        p.type(plottype::Julia).c(2.0, 0.0).plane(-1.25, 0.7375, 1.25, -1.1375);
         p.orbit(50, 4, mapcode::AbsZ).solid().level(30).newton().arg("8hc").on(&Figure::phflag);
     });
     add("t4", 16, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Julia).c(2.0, 0.5).plane(-2.0, 1.5, 2.0, -1.5);
         p.orbit(150, 4, mapcode::AbsZ).solid().level(10).newton().arg("8hr");
-        p.set(&Figure::limit, 0.8);
+        p.set(&Figure::limit, 1.0);
     });
     add("t5", 16, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Mandelbrot0).plane(-3.0, 2.25, 3.0, -2.25);
-        p.orbit(20, 4, mapcode::AbsZ).solid().level(10).fn1(0);
+        p.orbit(12, 4, mapcode::AbsZ).solid().level(10).fn1(0);
     });
     add("t6", 15, [](Figure& f) {
         Preset p(f);
@@ -161,7 +161,7 @@ void addpresetssta(const PresetSink& add) {
     add("a7", 12, [](Figure& f) {
         Preset p(f);
         p.type(plottype::Mandelbrot0).plane(-5.070796, 2.625, 1.929204, -2.625);
-        p.orbit(40, 50, mapcode::AbsZ).solid().fn1(11).fn2(0);
+        p.orbit(25, 50, mapcode::AbsZ).solid().fn1(11).fn2(0);
         p.set(&Figure::colorflag, colorscaling::Escape).on(&Figure::angleflag);
     });
     add("a8", 15, [](Figure& f) {
