@@ -74,7 +74,7 @@ void addpresetsbcd(const PresetSink& add) {
     });
     add("c1", 15, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).c(0.3, 0.2).plane(0.45, 1.4, 2.05, 0.2);
+        p.type(plottype::Julia).c(0.3, 0.2).plane(-0.45, 1.4, 1.95, -0.4);
         p.orbit(20, 4, mapcode::AbsZ).solid().level(60).newton().arg("2h").fn1(0);
         p.on(&Figure::phflag);
     });
