@@ -82,7 +82,7 @@ void addpresetssta(const PresetSink& add) {
     });
     add("t3", 13, [](Figure& f) {
         Preset p(f);
-        p.type(plottype::Julia).c(2.0, 0.0).plane(-1.25, 0.7375, 1.25, -1.1375);
+        p.type(plottype::Julia).c(1.0, 0.0).plane(-1.25, 0.4375, 1.25, -1.4375);
         p.orbit(50, 4, mapcode::AbsZ).solid().level(30).newton().arg("8hc").on(&Figure::phflag);
     });
     add("t4", 16, [](Figure& f) {
