@@ -4,7 +4,11 @@
 // copied in here (from the worker thread, under the lock) and the views repaint from
 // here on the GUI thread. Outside a plot the whole session image is copied in after
 // every change. The colour table is the live palette: cycling only swaps the table
-// and repaints, the bytes stay as they are.
+// and repaints, the bytes stay as they are. Beside the bytes the image is kept in the
+// screen's 32-bit form, brought up to date with every change of the bytes or the table,
+// so that a repaint copies pixels and never converts the whole image (a painter converts
+// all of an 8-bit image it is given, on threads of its own that a plot would share its
+// cores with).
 #pragma once
 
 #include <QElapsedTimer>
@@ -12,6 +16,7 @@
 #include <QObject>
 #include <QRect>
 #include <QVector>
+#include <array>
 #include <mutex>
 
 #include "platform/image.h"
@@ -48,14 +53,20 @@ class DisplayImage : public QObject {
 
   private:
     void flush();  // GUI thread: announces the gathered area
+    // Takes a new colour table (under mu_).
+    void settable(const QVector<QRgb>& table);
+    // Brings the 32-bit form of columns x0..x1-1, rows y0..y1-1 up to date (under mu_).
+    void torgb(int x0, int x1, int y0, int y1);
 
     int width_, height_;
     mutable std::mutex mu_;
     Image8 bytes_;
-    QVector<QRgb> table_;
-    QRect dirty_;                // changed by other threads, not yet announced (under mu_)
-    bool flushpending_ = false;  // a flush is on its way (under mu_)
-    QElapsedTimer sinceflush_;   // GUI thread
+    QVector<QRgb> table_;             // written under mu_, read on the GUI thread
+    std::array<QRgb, 256> opaque_{};  // the table for every byte, opaque (under mu_)
+    QImage rgb_;                      // the bytes through the table (under mu_)
+    QRect dirty_;                     // changed by other threads, not yet announced (under mu_)
+    bool flushpending_ = false;       // a flush is on its way (under mu_)
+    QElapsedTimer sinceflush_;        // GUI thread
 };
 
 }  // namespace fylex
