@@ -4,7 +4,7 @@
 #include "palette/palette.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
 
 namespace fylex {
 namespace {
@@ -15,22 +15,65 @@ uint32_t key(const PaletteEntry& e) {
     return (uint32_t{e.red} << 16) | (uint32_t{e.green} << 8) | e.blue;
 }
 
+// How many of the entries 0..234 hold each colour: an open-addressed table with linear
+// probing, big enough that at most a quarter of it is ever in use (a block has at most 235
+// distinct colours). Deleting shifts the following run back, so the table never fills
+// with tombstones however many steps the nudge takes.
 class ColourCounts {
   public:
     explicit ColourCounts(const PaletteBlock& b) {
-        for (int i = 0; i <= kLastNudged; ++i) ++n_[key(b[i])];
+        keys_.fill(kEmpty);
+        for (int i = 0; i <= kLastNudged; ++i) ++count(key(b[i]));
     }
     void move(uint32_t from, uint32_t to) {
-        if (--n_[from] == 0) n_.erase(from);
-        ++n_[to];
+        const size_t at = find(from);
+        if (--counts_[at] == 0) erase(at);
+        ++count(to);
     }
     bool shared(uint32_t c) const {
-        auto it = n_.find(c);
-        return it != n_.end() && it->second > 1;
+        const size_t at = find(c);
+        return keys_[at] == c && counts_[at] > 1;
     }
 
   private:
-    std::unordered_map<uint32_t, int> n_;
+    static constexpr size_t kSize = 1024;            // a power of two, over 4 x 235
+    static constexpr uint32_t kEmpty = 0xFFFFFFFFu;  // no colour key has the top byte set
+
+    static size_t home(uint32_t c) { return (c * 2654435761u) >> 22; }
+    static size_t next(size_t i) { return (i + 1) & (kSize - 1); }
+
+    // The slot that holds `c`, or the empty slot where it would go.
+    size_t find(uint32_t c) const {
+        size_t i = home(c);
+        while (keys_[i] != c && keys_[i] != kEmpty) i = next(i);
+        return i;
+    }
+    int& count(uint32_t c) {
+        const size_t at = find(c);
+        if (keys_[at] == kEmpty) {
+            keys_[at] = c;
+            counts_[at] = 0;
+        }
+        return counts_[at];
+    }
+    // Empties slot `hole` and moves back every later key of its run that would otherwise
+    // no longer be found from its home slot.
+    void erase(size_t hole) {
+        keys_[hole] = kEmpty;
+        for (size_t i = next(hole); keys_[i] != kEmpty; i = next(i)) {
+            const size_t h = home(keys_[i]);
+            // The key at i may fill the hole when its home is not cyclically in (hole, i].
+            const bool reachable = hole <= i ? (h > hole && h <= i) : (h > hole || h <= i);
+            if (reachable) continue;
+            keys_[hole] = keys_[i];
+            counts_[hole] = counts_[i];
+            keys_[i] = kEmpty;
+            hole = i;
+        }
+    }
+
+    std::array<uint32_t, kSize> keys_;
+    std::array<int, kSize> counts_{};
 };
 
 // One unit step of a component towards `dir`, turning at 0 and 255.

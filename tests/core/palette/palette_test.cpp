@@ -98,6 +98,61 @@ TEST(Nudge, AllWhiteBlockBecomesDistinct) {
     expectfit(b);
 }
 
+// The nudge as the rule states it, every fitness test a scan of the whole block: the
+// program's counted version must give the same block for any input.
+void referencenudge(PaletteBlock& b) {
+    auto fit = [&](int i) {
+        const uint32_t c = rgbof(b[i]);
+        if (c == 0 || c == 0xFFFFFF) return false;
+        for (int j = 0; j <= 234; ++j)
+            if (j != i && rgbof(b[j]) == c) return false;
+        return true;
+    };
+    auto step = [](uint8_t& c, int& dir) {
+        if (c == 255 && dir == 1) dir = -1;
+        if (c == 0 && dir == -1) dir = 1;
+        c = static_cast<uint8_t>(c + dir);
+    };
+    for (int i = 0; i <= 234; ++i) {
+        PaletteEntry& e = b[i];
+        int dr = b[i + 1].red < e.red ? -1 : 1;
+        int dg = b[i + 1].green < e.green ? -1 : 1;
+        int db = b[i + 1].blue < e.blue ? -1 : 1;
+        for (int n = 0; n < 1000 && !fit(i); ++n) {
+            step(e.red, dr);
+            if (fit(i)) break;
+            step(e.green, dg);
+            if (fit(i)) break;
+            step(e.blue, db);
+        }
+    }
+}
+
+TEST(Nudge, EqualsTheRuleOnCrowdedBlocks) {
+    // Blocks drawn from a handful of colours (so entries clash and walk into one another),
+    // from black and white, and from the whole range.
+    uint32_t seed = 12345;
+    auto rnd = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 60; ++round) {
+        const int spread = round % 3 == 0 ? 2 : round % 3 == 1 ? 6 : 256;
+        PaletteBlock b{};
+        for (PaletteEntry& e : b) {
+            auto component = [&]() -> uint8_t {
+                const uint32_t v = rnd() % spread;
+                return static_cast<uint8_t>(spread == 2 ? v * 255 : spread == 6 ? 250 + v : v);
+            };
+            e = {component(), component(), component(), 1};
+        }
+        PaletteBlock expected = b;
+        referencenudge(expected);
+        nudgepalette(b);
+        ASSERT_EQ(b, expected) << "round " << round;
+    }
+}
+
 TEST(Palettes, StartUpState) {
     const std::tuple<int, int> cases[] = {{236, 236}, {16, 16}};
     for (auto [colors, live] : cases) {
