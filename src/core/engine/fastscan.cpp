@@ -242,10 +242,10 @@ ScanEnd fastsolidguess(Plotter& p, const FastPlan& plan, int threads) {
     // apart, so that two threads do not write into the same cache lines of the image;
     // the strips still come in groups of 16, so that the finished strips at the left
     // grow steadily (the progress, and the continue point of a stopped plot).
+    const int apart = crew.threads > 1 ? 4 : 1;
     for (int g = 0; g < strips; g += 16)
-        for (int r = 0; r < (crew.threads > 1 ? 4 : 1); ++r)
-            for (int k = g + r; k<std::min(strips, g + 16); k += crew.threads> 1 ? 4 : 1)
-                addstrip(k);
+        for (int r = 0; r < apart; ++r)
+            for (int k = g + r; k < std::min(strips, g + 16); k += apart) addstrip(k);
     std::vector<std::atomic<int>> open(strips);
     for (const Piece& piece : pieces) open[piece.strip].fetch_add(1, std::memory_order_relaxed);
     std::vector<std::atomic<bool>> done(strips);
