@@ -41,6 +41,17 @@ Complex clog(MathContext& ctx, Complex z) {
     return {kHalfLogTiny, carg(z)};
 }
 
+namespace {
+
+// r^p (cos p.arg, sin p.arg): the general case of cpowr.
+Complex polarpower(double r, double arg, double p) {
+    const double theta = reduceangle(p * arg);
+    const double rp = std::pow(r, p);
+    return {rp * std::cos(theta), rp * std::sin(theta)};
+}
+
+}  // namespace
+
 Complex cpowr(MathContext& ctx, Complex z, double p) {
     const bool zero = iszero(z);
     if (p == 0.0 && !zero) return {1.0, 0.0};
@@ -50,10 +61,23 @@ Complex cpowr(MathContext& ctx, Complex z, double p) {
         raiseoverflow(ctx);
         return {0.0, 0.0};
     }
-    const double r = cabs(z);
-    const double theta = reduceangle(p * carg(z));
-    const double rp = std::pow(r, p);
-    return {rp * std::cos(theta), rp * std::sin(theta)};
+    return polarpower(cabs(z), carg(z), p);
+}
+
+PolarBase polarbase(Complex z) {
+    const bool zero = iszero(z);
+    return {z, zero, zero ? 0.0 : cabs(z), zero ? 0.0 : carg(z)};
+}
+
+Complex cpowrpolar(MathContext& ctx, const PolarBase& b, double p) {
+    if (p == 0.0 && !b.zero) return {1.0, 0.0};
+    if (p == 2.0) return csqr(b.z);
+    if (p == 3.0) return ccube(b.z);
+    if (b.zero) {
+        raiseoverflow(ctx);
+        return {0.0, 0.0};
+    }
+    return polarpower(b.r, b.arg, p);
 }
 
 Complex cpowc(MathContext& ctx, Complex z, Complex q) {

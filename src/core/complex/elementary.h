@@ -21,6 +21,16 @@ namespace fylex {
 Complex cexp(MathContext& ctx, Complex z);
 Complex clog(MathContext& ctx, Complex z);
 Complex cpowr(MathContext& ctx, Complex z, double p);
+
+// A base with its modulus and argument found once, for steps that raise one base to
+// several powers: cpowrpolar(ctx, polarbase(z), p) equals cpowr(ctx, z, p) bit for bit.
+struct PolarBase {
+    Complex z;
+    bool zero;
+    double r, arg;
+};
+PolarBase polarbase(Complex z);
+Complex cpowrpolar(MathContext& ctx, const PolarBase& b, double p);
 Complex cpowc(MathContext& ctx, Complex z, Complex q);
 
 // Square root as the library takes it everywhere: cpowc(u, (0.5, 0)).

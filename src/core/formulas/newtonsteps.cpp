@@ -224,8 +224,9 @@ void t1(StepContext& p) {
     const Complex z = zof(p);
     MathContext& m = p.m;
     const Complex z2 = csqrz(m, z), z3 = ccubez(m, z);
-    const Complex z4 = cpowr(m, z, 4), z5 = cpowr(m, z, 5);
-    const Complex z6 = cpowr(m, z, 6), z7 = cpowr(m, z, 7);
+    const PolarBase pz = polarbase(z);
+    const Complex z4 = cpowrpolar(m, pz, 4), z5 = cpowrpolar(m, pz, 5);
+    const Complex z6 = cpowrpolar(m, pz, 6), z7 = cpowrpolar(m, pz, 7);
     const Complex f =
         csub(cadd(csub(cscale(64.0, z7), cscale(112.0, z5)), cscale(56.0, z3)), cscale(7.0, z));
     const Complex f1 =
@@ -334,7 +335,8 @@ void c7(StepContext& p) {
     const Complex z = zof(p);
     MathContext& m = p.m;
     const Complex z2 = csqrz(m, z), z3 = ccubez(m, z);
-    const Complex z4 = cpowr(m, z, 4), z5 = cpowr(m, z, 5);
+    const PolarBase pz = polarbase(z);
+    const Complex z4 = cpowrpolar(m, pz, 4), z5 = cpowrpolar(m, pz, 5);
     const Complex u = cadd(csub(cscale(63.0, z5), cscale(70.0, z3)), cscale(15.0, z));
     const Complex v = csub(cscale(315.0, z4), cscale(210.0, z2));
     // 15/8 is added to both parts of f'.

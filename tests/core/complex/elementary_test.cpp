@@ -176,6 +176,23 @@ TEST(Cpowr, PolarForm) {
     EXPECT_EQ(cpowr(ctx, w, 25.0), (Complex{r * std::cos(theta), r * std::sin(theta)}));
 }
 
+TEST(Cpowr, FromAPolarBaseEqualsTheDirectPowerBitForBit) {
+    const Complex bases[] = {{0.0, 0.0},       {1.25, -0.75},   {-8.0, 0.0},  {0.0, -2.0},
+                             {1e-170, 1e-170}, {1e160, -3e160}, {-1.0, 1e-3}, {-0.0, 0.0}};
+    const double powers[] = {0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, -2.0, 25.0, 0.5};
+    for (bool type6 : {false, true}) {
+        for (const Complex& z : bases) {
+            const PolarBase b = polarbase(z);
+            for (double p : powers) {
+                MathContext direct = mathcontext(type6), polar = mathcontext(type6);
+                EXPECT_TRUE(samebits(cpowrpolar(polar, b, p), cpowr(direct, z, p)))
+                    << z.re << "," << z.im << " ^ " << p;
+                EXPECT_EQ(polar.overflowflag, direct.overflowflag);
+            }
+        }
+    }
+}
+
 TEST(Cpowc, PrincipalBranchIntegralExponentsAndZeroBase) {
     MathContext ctx = mathcontext(true);
     EXPECT_TRUE(closeto(cpowc(ctx, {-4.0, 0.0}, {0.5, 0.0}), {0.0, 2.0}, 1e-15));
