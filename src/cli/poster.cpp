@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/forwardhost.h"
 #include "engine/fastpixels.h"
 #include "engine/parallel.h"
 #include "engine/plot.h"
@@ -13,31 +14,6 @@
 namespace fylex::cli {
 
 namespace {
-
-// The host of one tile's plot: stops, messages and the clock are the render's; progress
-// is scaled into the tile's share of the whole picture; nothing is shown or autosaved.
-class TileHost : public PlotHost {
-  public:
-    TileHost(PlotHost& outer, double base, double share)
-        : outer_(outer), base_(base), share_(share) {}
-    bool stoprequested() override { return outer_.stoprequested(); }
-    void showcolumns(const Image8&, int, int, int, int) override {}
-    void progress(double fraction) override {
-        outer_.progress(base_ + share_ * std::clamp(fraction, 0.0, 1.0));
-    }
-    MsgResult messagebox(const std::string& text, const std::string& caption, MsgButtons buttons,
-                         MsgIcon icon) override {
-        return outer_.messagebox(text, caption, buttons, icon);
-    }
-    void beep() override {}
-    bool autosavedue() override { return false; }
-    bool autosave(Session&, AutosaveKind) override { return false; }
-    double clock() override { return outer_.clock(); }
-
-  private:
-    PlotHost& outer_;
-    double base_, share_;
-};
 
 // The session of the tile whose top-left sample is (left, top) of a picture of
 // fullw x fullh samples. The tile is the whole plot of an image of its own size.
@@ -127,7 +103,8 @@ PosterOutcome renderposter(const Session& prepared, const PosterSpec& spec, Plot
             const int left = bx * tw;
             const int w = std::min(tw, fullw - left);
             Session t = tilesession(prepared, left, top, w, bh, fullw, fullh);
-            TileHost tilehost(host, tile * share, share);
+            // Each tile's progress is its share of the whole picture's.
+            ForwardHost tilehost(host, tile * share, share);
             if (!plotcommand(t, true)) return out;  // no formula: nothing to plot
             const PlotOutcome plotted = newplot(t, tilehost);
             if (host.stoprequested()) {

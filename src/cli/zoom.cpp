@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "cli/cli.h"
+#include "cli/forwardhost.h"
 #include "cli/moviepipe.h"
 #include "cli/poster.h"
 #include "engine/fastpixels.h"
@@ -32,26 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Forwards stops and messages to the command's host; keeps progress to itself.
-class FrameHost : public PlotHost {
-  public:
-    explicit FrameHost(PlotHost& outer) : outer_(outer) {}
-    bool stoprequested() override { return outer_.stoprequested(); }
-    void showcolumns(const Image8&, int, int, int, int) override {}
-    void progress(double) override {}
-    MsgResult messagebox(const std::string& text, const std::string& caption, MsgButtons buttons,
-                         MsgIcon icon) override {
-        return outer_.messagebox(text, caption, buttons, icon);
-    }
-    void beep() override {}
-    bool autosavedue() override { return false; }
-    bool autosave(Session&, AutosaveKind) override { return false; }
-    double clock() override { return outer_.clock(); }
-
-  private:
-    PlotHost& outer_;
-};
-
 // Plots frame i of n into `image`; false when the plot did not complete.
 bool plotframe(const Session& base, const Figure& to, const ZoomOptions& z, int i, int threads,
                PlotHost& host, Image8& image) {
@@ -60,7 +41,8 @@ bool plotframe(const Session& base, const Figure& to, const ZoomOptions& z, int 
     s.fig.autosaveflag = 0;
     s.fig.backupflag = 0;
     zoomframe(s.fig, base.fig, to, i, z.frames);
-    FrameHost framehost(host);
+    // The command shows progress by whole frames; a frame keeps its own to itself.
+    ForwardHost framehost(host);
     if (z.render.poster()) {
         const int w = z.render.width, h = z.render.height;
         image = Image8(w, h);
