@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
+#include "clitestfixture.h"
 #include "figure/figureops.h"
 #include "files/functionfile.h"
 
@@ -19,20 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct BatchRun : ::testing::Test {
-    fs::path dir;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
+struct BatchRun : clitest::InProcessCliTest {
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("fylex-batch-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
+        InProcessCliTest::SetUp();
         fs::create_directories(dir / "in");
         Session s(64, 48);
         setstartupdefaults(s);
@@ -44,23 +32,12 @@ struct BatchRun : ::testing::Test {
         ASSERT_TRUE(savefunction(s, dir / "in" / "two.fy"));
         std::ofstream(dir / "in" / "JUNK.FY") << "not a function file";
     }
-    void TearDown() override {
-        std::fclose(out);
-        std::fclose(err);
-        fs::remove_all(dir);
-    }
-    std::string text(std::FILE* f) const {
-        std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        for (int ch; (ch = std::fgetc(f)) != EOF;) s += static_cast<char>(ch);
-        return s;
-    }
     std::string in(const char* name) const { return (dir / "in" / name).string(); }
+    // render FILE... at a small size.
     int run(std::vector<std::string> args, const volatile std::sig_atomic_t* stop = nullptr) {
         args.insert(args.begin(), "render");
         args.insert(args.end(), {"--size", "64x48"});
-        return runcli(args, Console{out, err, false}, stop);
+        return InProcessCliTest::run(args, stop);
     }
 };
 
@@ -75,18 +52,18 @@ TEST_F(BatchRun, EachFileIsRenderedUnderItsOwnNameAndAFailureIsReported) {
     EXPECT_EQ(slurp(dir / "out" / "deeper" / "two.png"), slurp(dir / "two.png"));
     EXPECT_NE(one, slurp(dir / "two.png"));
     EXPECT_FALSE(fs::exists(dir / "out" / "deeper" / "JUNK.png"));
-    const std::string e = text(err);
+    const std::string e = err.text();
     EXPECT_NE(e.find("not a valid Fylex file"), std::string::npos) << e;
     EXPECT_NE(e.find("JUNK.FY' was not rendered"), std::string::npos) << e;
     EXPECT_NE(e.find("1 of 3 files were not rendered"), std::string::npos) << e;
     // The pictures written are listed on stdout.
-    EXPECT_NE(text(out).find(folder + "two.png\n"), std::string::npos) << text(out);
+    EXPECT_NE(out.text().find(folder + "two.png\n"), std::string::npos) << out.text();
 }
 
 TEST_F(BatchRun, FormatChoosesTheKindOfPicture) {
     const std::string folder = (dir / "bmp").string() + "/";
     ASSERT_EQ(run({in("ONE.FY"), in("two.fy"), "-o", folder, "--format", "bmp"}), kExitOk)
-        << text(err);
+        << err.text();
     ASSERT_EQ(run({in("two.fy"), "-o", (dir / "two.bmp").string()}), kExitOk);
     EXPECT_EQ(slurp(dir / "bmp" / "two.bmp"), slurp(dir / "two.bmp"));
     EXPECT_EQ(slurp(dir / "bmp" / "ONE.bmp").substr(0, 2), "BM");
@@ -98,13 +75,13 @@ TEST_F(BatchRun, AnInterruptStopsTheWholeRun) {
     const std::string folder = (dir / "int").string() + "/";
     EXPECT_EQ(run({in("ONE.FY"), in("two.fy"), "-o", folder}, &stop), kExitInterrupted);
     EXPECT_TRUE(fs::is_empty(dir / "int"));
-    EXPECT_EQ(text(err).find("was not rendered"), std::string::npos) << text(err);
+    EXPECT_EQ(err.text().find("was not rendered"), std::string::npos) << err.text();
 }
 
 TEST_F(BatchRun, AFolderThatCannotBeMadeFails) {
     std::ofstream(dir / "file") << "x";
     EXPECT_EQ(run({in("ONE.FY"), "-o", (dir / "file" / "sub").string() + "/"}), kExitFailure);
-    EXPECT_NE(text(err).find("cannot make the folder"), std::string::npos) << text(err);
+    EXPECT_NE(err.text().find("cannot make the folder"), std::string::npos) << err.text();
 }
 
 }  // namespace

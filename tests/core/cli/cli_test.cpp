@@ -1,12 +1,11 @@
 // The command-line tool, run as a separate process.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "clitestfixture.h"
 #include "engine/plot.h"
 #include "figure/figureops.h"
 #include "files/bitmapfile.h"
@@ -19,27 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliFixture : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir =
-            fs::temp_directory_path() /
-            ("fylex-cli-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    int run(const std::string& args) {
-        const std::string cmd = std::string(FYLEX_CLI_PATH) + " " + args + " >" +
-                                (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-        const int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    }
-    std::string slurp(const fs::path& f) {
-        std::ifstream in(f, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::string err() { return slurp(dir / "err.txt"); }
+struct CliFixture : clitest::ProcessCliTest {
     // Saves a 160x120 function file whose current figure is the typed formula `formula`,
     // on the plane from -2.5 to 1.5.
     fs::path formulafile(const std::string& name, const std::string& formula) {
@@ -64,7 +43,7 @@ std::string bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(),
 TEST_F(CliFixture, RendersTheStartupFigure) {
     const fs::path png = dir / "m.png";
     ASSERT_EQ(run("render --size 160x120 -o " + png.string()), 0);
-    EXPECT_EQ(slurp(dir / "out.txt"), png.string() + "\n");
+    EXPECT_EQ(out(), png.string() + "\n");
     // The same picture as plotted here.
     Session s(160, 120);
     setstartupdefaults(s);
@@ -100,7 +79,7 @@ TEST_F(CliFixture, RendersTheCurrentFigureOfAFunctionFile) {
 
 TEST_F(CliFixture, ErrorsAndUsage) {
     EXPECT_EQ(run("--version"), 0);
-    EXPECT_NE(slurp(dir / "out.txt").find("fylex-cli"), std::string::npos);
+    EXPECT_NE(out().find("fylex-cli"), std::string::npos);
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("frobnicate"), 2);
     EXPECT_EQ(run("render --size 40000x10"), 2);
@@ -108,7 +87,7 @@ TEST_F(CliFixture, ErrorsAndUsage) {
     EXPECT_EQ(run("render " + (dir / "MISSING.FY").string()), 1);
     std::ofstream(dir / "JUNK.FY") << "not a function file at all";
     EXPECT_EQ(run("render " + (dir / "JUNK.FY").string()), 1);
-    EXPECT_NE(slurp(dir / "err.txt").find("not a valid Fylex file"), std::string::npos);
+    EXPECT_NE(err().find("not a valid Fylex file"), std::string::npos);
 }
 
 TEST_F(CliFixture, AFileThatCannotBeLoadedFailsAndWritesNothing) {
@@ -136,7 +115,7 @@ TEST_F(CliFixture, AFileThatCannotBeLoadedFailsAndWritesNothing) {
         EXPECT_NE(err().find(c.message), std::string::npos) << err();
         EXPECT_NE(err().find(c.file), std::string::npos) << err();
         EXPECT_FALSE(fs::exists(png));
-        EXPECT_EQ(slurp(dir / "out.txt"), "");
+        EXPECT_EQ(out(), "");
     }
 }
 
@@ -170,7 +149,7 @@ TEST_F(CliFixture, AFormulaErrorWhilePlottingFailsAndLeavesThePartialPicture) {
     EXPECT_NE(err().find("the plot stopped at column " + std::to_string(want.column) + " of 160"),
               std::string::npos)
         << err();
-    EXPECT_EQ(slurp(dir / "out.txt"), "");
+    EXPECT_EQ(out(), "");
     Session t(160, 120);
     ASSERT_TRUE(loadfunction(t, fy));
     selectbitmappalette(t.palettes);
@@ -193,16 +172,16 @@ TEST_F(CliFixture, TheOutputFormatFollowsTheExtension) {
     } cases[] = {{"x.bmp", true}, {"Y.BMP", true}, {"z.png", false}, {"W.PnG", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path out = dir / c.name;
-        ASSERT_EQ(run("render --size 160x120 -o " + out.string()), 0) << err();
-        EXPECT_EQ(slurp(dir / "out.txt"), out.string() + "\n");
-        const std::string got = slurp(out);
+        const fs::path pic = dir / c.name;
+        ASSERT_EQ(run("render --size 160x120 -o " + pic.string()), 0) << err();
+        EXPECT_EQ(out(), pic.string() + "\n");
+        const std::string got = slurp(pic);
         if (c.bitmap) {
             EXPECT_EQ(got.substr(0, 2), "BM");
             EXPECT_EQ(got, wantbmp);
             // It loads back as a picture of the plotted size.
             Palettes p(236);
-            const BitmapPicture back = readbitmap(out, p, false);
+            const BitmapPicture back = readbitmap(pic, p, false);
             ASSERT_TRUE(back.status) << back.status.detail;
             EXPECT_EQ(back.info.width, 160);
             EXPECT_EQ(back.info.height, 120);
@@ -239,8 +218,7 @@ TEST_F(CliFixture, CommandHelp) {
     for (const char* c : {"render --help", "import --help"}) {
         SCOPED_TRACE(c);
         EXPECT_EQ(run(c), 0) << err();
-        EXPECT_NE(slurp(dir / "out.txt").find("Usage: fylex-cli " + std::string(c).substr(0, 6)),
-                  std::string::npos);
+        EXPECT_NE(out().find("Usage: fylex-cli " + std::string(c).substr(0, 6)), std::string::npos);
     }
 }
 
@@ -254,12 +232,12 @@ TEST_F(CliFixture, ImportRefusesAFormulaFile) {
         EXPECT_EQ(run("import " + (dir / name).string()), 1);
         EXPECT_NE(err().find("is a formula file, not a parameter file"), std::string::npos)
             << err();
-        EXPECT_EQ(slurp(dir / "out.txt"), "");
+        EXPECT_EQ(out(), "");
     }
     // A parameter file still lists.
     std::ofstream(dir / "real.par") << "One { reset type=mandel corners=-2/2/-1.5/1.5 }\n";
     EXPECT_EQ(run("import " + (dir / "real.par").string()), 0) << err();
-    EXPECT_EQ(slurp(dir / "out.txt"), "One\n");
+    EXPECT_EQ(out(), "One\n");
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 // clear message and a non-zero status, nothing hangs and nothing faults.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "../files/filetestutil.h"
+#include "clitestfixture.h"
 #include "figure/figureops.h"
 #include "files/functionfile.h"
 
@@ -18,24 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliFaults : ::testing::Test {
-    testing::TempDir dir;
-    std::string out, err;
-
-    // Runs the tool with a time limit: a blocked open shows as status 124.
-    int run(const std::string& args) {
-        const std::string cmd = "timeout 60 " + std::string(FYLEX_CLI_PATH) + " " + args + " >" +
-                                (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-        const int rc = std::system(cmd.c_str());
-        out = text(dir / "out.txt");
-        err = text(dir / "err.txt");
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    }
-    static std::string text(const fs::path& p) {
-        const std::vector<uint8_t> b = testing::slurp(p);
-        return std::string(b.begin(), b.end());
-    }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
+struct CliFaults : clitest::ProcessCliTest {
+    // Every run has a time limit: a blocked open shows as status 124.
+    CliFaults() : ProcessCliTest("timeout 60 ") {}
     std::string output() const { return " --size 16x12 --threads 1 -o " + path("o.png"); }
 };
 
@@ -46,10 +30,10 @@ TEST_F(CliFaults, FigureWithNoIterations) {
     s.fig.gradflag = 1;
     s.fig.qflag = 1;
     ASSERT_TRUE(savefunction(s, dir / "ZERO.FY"));
-    EXPECT_EQ(run("render " + path("ZERO.FY") + output()), 0) << err;
+    EXPECT_EQ(run("render " + path("ZERO.FY") + output()), 0) << err();
     EXPECT_TRUE(fs::exists(dir / "o.png"));
     EXPECT_EQ(run("render --iterations 0" + output()), 2);
-    EXPECT_NE(err.find("--iterations wants 1..32767"), std::string::npos) << err;
+    EXPECT_NE(err().find("--iterations wants 1..32767"), std::string::npos) << err();
 }
 
 TEST_F(CliFaults, ContinuingFromAnyResumeColumn) {
@@ -61,11 +45,11 @@ TEST_F(CliFaults, ContinuingFromAnyResumeColumn) {
         for (int16_t solid : {0, 1}) {
             s.fig.solidflag = solid;
             ASSERT_TRUE(savefunction(s, dir / "RESUME.FY"));
-            EXPECT_EQ(run("render --continue " + path("RESUME.FY") + output()), 0) << v << err;
+            EXPECT_EQ(run("render --continue " + path("RESUME.FY") + output()), 0) << v << err();
             EXPECT_EQ(run("render --continue --threads 2 " + path("RESUME.FY") +
                           " --size 16x12 -o " + path("o.png")),
                       0)
-                << v << err;
+                << v << err();
         }
     }
 }
@@ -90,7 +74,7 @@ TEST_F(CliFaults, PipesAndFoldersAreRefusedAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         EXPECT_EQ(run(c.args), 1);
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_NE(err().find(c.message), std::string::npos) << err();
     }
 }
 
@@ -101,8 +85,8 @@ TEST_F(CliFaults, PipeInPlaceOfThePicture) {
     ASSERT_TRUE(savefunction(s, dir / "GOOD.FY"));
     fs::remove(dir / "GOOD.bmp");
     ASSERT_EQ(::mkfifo(path("GOOD.bmp").c_str(), 0600), 0);
-    EXPECT_EQ(run("render " + path("GOOD.FY") + output()), 0) << err;
-    EXPECT_NE(err.find("no picture beside"), std::string::npos) << err;
+    EXPECT_EQ(run("render " + path("GOOD.FY") + output()), 0) << err();
+    EXPECT_NE(err().find("no picture beside"), std::string::npos) << err();
 }
 
 TEST_F(CliFaults, ListingWhatIsNotAParameterFile) {
@@ -111,17 +95,17 @@ TEST_F(CliFaults, ListingWhatIsNotAParameterFile) {
     for (const char* name : {"EMPTY.par", "BINARY.par"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(run("import " + path(name)), 1);
-        EXPECT_EQ(out, "");
-        EXPECT_NE(err.find("holds no parameter entries"), std::string::npos) << err;
+        EXPECT_EQ(out(), "");
+        EXPECT_NE(err().find("holds no parameter entries"), std::string::npos) << err();
         EXPECT_EQ(run("import --list " + path(name)), 1);
     }
 }
 
 TEST_F(CliFaults, UsageMistakesAreRefused) {
     EXPECT_EQ(run("render --size 64x48x" + output()), 2);
-    EXPECT_NE(err.find("--size wants"), std::string::npos) << err;
+    EXPECT_NE(err().find("--size wants"), std::string::npos) << err();
     EXPECT_EQ(run("render --figure 2" + output()), 2);
-    EXPECT_NE(err.find("--figure needs a function file"), std::string::npos) << err;
+    EXPECT_NE(err().find("--figure needs a function file"), std::string::npos) << err();
     EXPECT_FALSE(fs::exists(dir / "o.png"));
 }
 
@@ -131,7 +115,7 @@ TEST_F(CliFaults, FormulaErrorWhilePlottingFails) {
     s.fig.code1 = 9;
     s.fig.formula = "z=z*z+c, F1#=99";  // out of range at the first pixel
     ASSERT_TRUE(savefunction(s, dir / "BADFN.FY"));
-    EXPECT_EQ(run("render " + path("BADFN.FY") + output()), 1) << err;
+    EXPECT_EQ(run("render " + path("BADFN.FY") + output()), 1) << err();
 }
 
 }  // namespace

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "../files/filetestutil.h"
 #include "cli/cli.h"
+#include "clitestfixture.h"
 #include "files/pngexport.h"
 #include "files/pngstream.h"
 
@@ -19,62 +20,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> readfile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct PosterCli : ::testing::Test {
-    fs::path dir;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    void SetUp() override {
-        ASSERT_NE(out, nullptr);
-        ASSERT_NE(err, nullptr);
-        dir = fs::temp_directory_path() /
-              ("fylex-poster-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::fclose(out);
-        std::fclose(err);
-        fs::remove_all(dir);
-    }
-    std::string errtext() const {
-        std::fflush(err);
-        std::rewind(err);
-        std::string s;
-        for (int ch; (ch = std::fgetc(err)) != EOF;) s += static_cast<char>(ch);
-        return s;
-    }
+struct PosterCli : clitest::InProcessCliTest {
+    // render at the poster sizes, with few iterations.
     int run(std::vector<std::string> args, const volatile std::sig_atomic_t* stop = nullptr) {
         args.insert(args.begin(), "render");
         args.insert(args.end(), {"--iterations", "30", "--threads", "2"});
-        return runcli(args, Console{out, err, false}, stop);
+        return InProcessCliTest::run(args, stop);
     }
-    std::string path(const char* name) const { return (dir / name).string(); }
 };
 
 // The streamed PNG of the tiles is the very file the ordinary render writes.
 TEST_F(PosterCli, TiledAtTheWindowsSizeWritesTheOrdinaryFileByteForByte) {
     for (const char* example : {"p0", "a0"}) {
         SCOPED_TRACE(example);
-        ASSERT_EQ(run({"--example", example, "-o", path("plain.png")}), kExitOk) << errtext();
+        ASSERT_EQ(run({"--example", example, "-o", path("plain.png")}), kExitOk) << err.text();
         ASSERT_EQ(run({"--example", example, "--tile", "512x384", "-o", path("tiled.png")}),
                   kExitOk)
-            << errtext();
-        const std::vector<uint8_t> plain = readfile(path("plain.png"));
+            << err.text();
+        const std::vector<uint8_t> plain = fylex::testing::slurp(path("plain.png"));
         EXPECT_GT(plain.size(), 1000u);
-        EXPECT_TRUE(readfile(path("tiled.png")) == plain);
+        EXPECT_TRUE(fylex::testing::slurp(path("tiled.png")) == plain);
     }
 }
 
 TEST_F(PosterCli, SupersampledPosterIsA24BitPngOfTheAskedSize) {
     ASSERT_EQ(run({"--size", "1100x90", "--supersample", "2", "-o", path("s.png")}), kExitOk)
-        << errtext();
-    const std::vector<uint8_t> png = readfile(path("s.png"));
+        << err.text();
+    const std::vector<uint8_t> png = fylex::testing::slurp(path("s.png"));
     ASSERT_GT(png.size(), 33u);
     // IHDR: width, height (big-endian), bit depth 8, colour type 2 (RGB).
     auto be32 = [&](size_t at) {
@@ -89,8 +61,8 @@ TEST_F(PosterCli, SupersampledPosterIsA24BitPngOfTheAskedSize) {
 TEST_F(PosterCli, AFigureThatCannotBeTiledIsRefusedAndNothingWritten) {
     // b6 plots with the Newton test.
     EXPECT_EQ(run({"--example", "b6", "--size", "2048x1536", "-o", path("n.png")}), kExitFailure);
-    EXPECT_NE(errtext().find("carries values from one pixel to the next"), std::string::npos)
-        << errtext();
+    EXPECT_NE(err.text().find("carries values from one pixel to the next"), std::string::npos)
+        << err.text();
     EXPECT_FALSE(fs::exists(path("n.png")));
 }
 
@@ -101,8 +73,8 @@ TEST_F(PosterCli, AnInterruptedPosterLeavesTheOldFileAndNoOther) {
     }
     volatile std::sig_atomic_t stop = SIGINT;
     EXPECT_EQ(run({"--size", "2048x1536", "-o", path("p.png")}, &stop), kExitInterrupted);
-    EXPECT_NE(errtext().find("interrupted; nothing was written"), std::string::npos);
-    EXPECT_EQ(readfile(path("p.png")), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_NE(err.text().find("interrupted; nothing was written"), std::string::npos);
+    EXPECT_EQ(fylex::testing::slurp(path("p.png")), (std::vector<uint8_t>{'o', 'l', 'd'}));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
@@ -120,7 +92,7 @@ TEST_F(PosterCli, RowWriterGivesTheWholeImageEncodersBytesAndNothingWhenIncomple
         EXPECT_FALSE(w.writerow(img.row(0)));  // one row too many
         ASSERT_TRUE(w.finish()) << w.error();
     }
-    EXPECT_TRUE(readfile(path("r.png")) == encodepng(img, table));
+    EXPECT_TRUE(fylex::testing::slurp(path("r.png")) == encodepng(img, table));
     {
         PngRowWriter w;
         ASSERT_TRUE(w.open(path("half.png"), 37, 5, PngRowWriter::Kind::Indexed, table));

@@ -1,14 +1,13 @@
 // fylex-cli listing and render --pdf, run as a separate process.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
+#include "clitestfixture.h"
 #include "engine/plot.h"
 #include "figure/figureops.h"
 #include "files/functionfile.h"
@@ -21,29 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PrintCli : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        dir =
-            fs::temp_directory_path() /
-            ("fylex-printcli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    int run(const std::string& args) {
-        const std::string cmd = std::string(FYLEX_CLI_PATH) + " " + args + " >" +
-                                (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-        const int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    }
-    static std::string slurp(const fs::path& f) {
-        std::ifstream in(f, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::string out() const { return slurp(dir / "out.txt"); }
-    std::string err() const { return slurp(dir / "err.txt"); }
-
+struct PrintCli : clitest::ProcessCliTest {
     // A function file whose first figure has fun #1 and a formula, whose second figure
     // has no formula at all and whose third has 333 iterations; the third is current.
     fs::path listingfile() {

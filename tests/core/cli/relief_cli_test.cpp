@@ -2,11 +2,11 @@
 // picture, continued) and resaving the 3D form of the function file.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "../files/filetestutil.h"
 #include "cli/cli.h"
+#include "clitestfixture.h"
 #include "engine/plot.h"
 #include "figure/figureops.h"
 #include "files/bitmapfile.h"
@@ -15,9 +15,6 @@
 
 namespace fylex::cli {
 namespace {
-
-using fylex::testing::slurp;
-using fylex::testing::TempDir;
 
 constexpr int kW = 160, kH = 120;
 constexpr int kMarker = 7;  // the picture the relief is drawn over
@@ -39,22 +36,13 @@ Session reliefsession() {
     return s;
 }
 
-struct ReliefCli : ::testing::Test {
-    TempDir dir;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    ~ReliefCli() override {
-        std::fclose(out);
-        std::fclose(err);
-    }
-    int run(const std::vector<std::string>& args) { return runcli(args, Console{out, err, false}); }
+struct ReliefCli : clitest::InProcessCliTest {
     Image8 picture(const std::filesystem::path& bmp) {
         Palettes pal(236);
         BitmapPicture pic = readbitmap(bmp, pal, false, kW, kH);
         EXPECT_TRUE(pic.status.ok) << bmp;
         return pic.image;
     }
-    std::string path(const char* name) const { return (dir / name).string(); }
 };
 
 TEST_F(ReliefCli, RendersAfreshOverTheBitmapAndContinued) {
@@ -97,7 +85,7 @@ TEST_F(ReliefCli, ResaveKeepsThe3dFormByteForByte) {
     plotcommand(s, true);
     newplot(s, h);
     ASSERT_TRUE(savefunction(s, path("a.fy")));
-    const std::vector<uint8_t> before = slurp(dir / "a.fy");
+    const std::string before = slurp(dir / "a.fy");
     ASSERT_EQ(before.size(), 11664u);
 
     ASSERT_EQ(run({"resave", path("a.fy"), "-o", path("b.fy"), "--quiet"}), kExitOk);
@@ -116,7 +104,7 @@ TEST_F(ReliefCli, ResaveBringsAShortFileToTheCurrentForm) {
     // no figure index and no other figures.
     Session s = reliefsession();
     ASSERT_TRUE(savefunction(s, path("full.fy")));
-    std::vector<uint8_t> bytes = slurp(dir / "full.fy");
+    std::vector<uint8_t> bytes = fylex::testing::slurp(dir / "full.fy");
     bytes.resize(6 + kFigureRecordSize + 4 + 4096 + 8);
     fylex::testing::spit(dir / "short.fy", bytes);
     std::filesystem::copy_file(dir / "full.bmp", dir / "short.bmp");

@@ -9,48 +9,16 @@
 
 #include "cli/cli.h"
 #include "cli/clihost.h"
+#include "clitestfixture.h"
 
 namespace fylex::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A temporary file standing in for stdout or stderr.
-class Capture {
-  public:
-    Capture() : f_(std::tmpfile()) {}
-    ~Capture() {
-        if (f_ != nullptr) std::fclose(f_);
-    }
-    Capture(const Capture&) = delete;
-    Capture& operator=(const Capture&) = delete;
-    std::FILE* file() const { return f_; }
-    std::string text() const {
-        std::fflush(f_);
-        std::string s;
-        std::rewind(f_);
-        for (int ch; (ch = std::fgetc(f_)) != EOF;) s += static_cast<char>(ch);
-        return s;
-    }
+using clitest::Capture;
 
-  private:
-    std::FILE* f_;
-};
-
-struct CliRun : ::testing::Test {
-    fs::path dir;
-    Capture out, err;
-    void SetUp() override {
-        ASSERT_NE(out.file(), nullptr);
-        ASSERT_NE(err.file(), nullptr);
-        dir =
-            fs::temp_directory_path() /
-            ("fylex-cli-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    Console console(bool progress) const { return Console{out.file(), err.file(), progress}; }
+struct CliRun : clitest::InProcessCliTest {
     RenderOptions small(const std::string& name) const {
         RenderOptions o;
         o.width = 80;

@@ -5,16 +5,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
 #include "cli/moviepipe.h"
+#include "clitestfixture.h"
 #include "figure/figureops.h"
 #include "files/functionfile.h"
 
@@ -22,11 +21,6 @@ namespace fylex::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 Figure plane(double rmin, double imax, double rmax, double imin, int rotation = 0) {
     Figure f;
@@ -111,32 +105,10 @@ TEST(ZoomPlanes, FrameNames) {
     }
 }
 
-struct ZoomRun : ::testing::Test {
-    fs::path dir;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
+struct ZoomRun : clitest::InProcessCliTest {
+    // Some tests point PATH at a stand-in ffmpeg.
     std::string oldpath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("fylex-zoom-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        setenv("PATH", oldpath.c_str(), 1);
-        std::fclose(out);
-        std::fclose(err);
-        fs::remove_all(dir);
-    }
-    std::string errtext() const {
-        std::fflush(err);
-        std::rewind(err);
-        std::string s;
-        for (int ch; (ch = std::fgetc(err)) != EOF;) s += static_cast<char>(ch);
-        return s;
-    }
-    int run(const std::vector<std::string>& args) { return runcli(args, Console{out, err, false}); }
+    void TearDown() override { setenv("PATH", oldpath.c_str(), 1); }
     // Two function files of the start-up figure, the second on a smaller, turned plane.
     void twofiles() {
         Session s(96, 72);
@@ -147,26 +119,25 @@ struct ZoomRun : ::testing::Test {
         s.fig.rmax = -0.5, s.fig.imin = 0.1, s.fig.rotation = 20;
         ASSERT_TRUE(savefunction(s, dir / "B.FY"));
     }
-    std::string p(const std::string& name) const { return (dir / name).string(); }
 };
 
 TEST_F(ZoomRun, ThreeFramesStartAndEndOnTheRendersOfTheTwoPlanes) {
     twofiles();
-    ASSERT_EQ(run({"zoom", p("A.FY"), "--to", p("B.FY"), "--frames", "3", "--size", "96x72", "-o",
-                   p("frames/%02d.png")}),
+    ASSERT_EQ(run({"zoom", path("A.FY"), "--to", path("B.FY"), "--frames", "3", "--size", "96x72",
+                   "-o", path("frames/%02d.png")}),
               kExitOk)
-        << errtext();
-    ASSERT_EQ(run({"render", p("A.FY"), "--size", "96x72", "-o", p("a.png")}), kExitOk);
-    ASSERT_EQ(run({"render", p("B.FY"), "--size", "96x72", "-o", p("b.png")}), kExitOk);
-    const std::string first = slurp(p("frames/01.png")), last = slurp(p("frames/03.png"));
+        << err.text();
+    ASSERT_EQ(run({"render", path("A.FY"), "--size", "96x72", "-o", path("a.png")}), kExitOk);
+    ASSERT_EQ(run({"render", path("B.FY"), "--size", "96x72", "-o", path("b.png")}), kExitOk);
+    const std::string first = slurp(path("frames/01.png")), last = slurp(path("frames/03.png"));
     EXPECT_GT(first.size(), 100u);
-    EXPECT_EQ(first, slurp(p("a.png")));
-    EXPECT_EQ(last, slurp(p("b.png")));
-    const std::string middle = slurp(p("frames/02.png"));
+    EXPECT_EQ(first, slurp(path("a.png")));
+    EXPECT_EQ(last, slurp(path("b.png")));
+    const std::string middle = slurp(path("frames/02.png"));
     EXPECT_GT(middle.size(), 100u);
     EXPECT_NE(middle, first);
     EXPECT_NE(middle, last);
-    EXPECT_FALSE(fs::exists(p("frames/04.png")));
+    EXPECT_FALSE(fs::exists(path("frames/04.png")));
 }
 
 // A figure that plots on one thread has its frames plotted side by side: the frames are
@@ -175,35 +146,36 @@ TEST_F(ZoomRun, FramesSideBySideAreTheFramesOneAfterAnother) {
     for (const char* threads : {"1", "2"}) {
         ASSERT_EQ(run({"zoom", "--example", "b6", "--center", "0.1,0.2", "--factor", "3",
                        "--frames", "4", "--size", "48x36", "--iterations", "30", "--threads",
-                       threads, "-o", p(std::string("t") + threads + "/%d.png")}),
+                       threads, "-o", path(std::string("t") + threads + "/%d.png")}),
                   kExitOk)
-            << errtext();
+            << err.text();
     }
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
-        const std::string one = slurp(p("t1/" + std::to_string(i) + ".png"));
+        const std::string one = slurp(path("t1/" + std::to_string(i) + ".png"));
         EXPECT_GT(one.size(), 100u);
-        EXPECT_EQ(one, slurp(p("t2/" + std::to_string(i) + ".png")));
+        EXPECT_EQ(one, slurp(path("t2/" + std::to_string(i) + ".png")));
     }
 }
 
 TEST_F(ZoomRun, CyclingChangesTheColoursFromTheSecondFrameOn) {
     for (const char* cycle : {"0", "3"})
-        ASSERT_EQ(run({"zoom", "--center", "-0.5,0", "--factor", "1", "--frames", "2", "--size",
-                       "32x24", "--cycle", cycle, "-o", p(std::string("c") + cycle + "/%d.png")}),
-                  kExitOk);
-    EXPECT_EQ(slurp(p("c0/1.png")), slurp(p("c3/1.png")));
-    EXPECT_NE(slurp(p("c0/2.png")), slurp(p("c3/2.png")));
+        ASSERT_EQ(
+            run({"zoom", "--center", "-0.5,0", "--factor", "1", "--frames", "2", "--size", "32x24",
+                 "--cycle", cycle, "-o", path(std::string("c") + cycle + "/%d.png")}),
+            kExitOk);
+    EXPECT_EQ(slurp(path("c0/1.png")), slurp(path("c3/1.png")));
+    EXPECT_NE(slurp(path("c0/2.png")), slurp(path("c3/2.png")));
 }
 
 TEST_F(ZoomRun, AMovieWithoutFfmpegIsRefusedBeforeAnythingIsPlotted) {
     fs::create_directories(dir / "empty");
     setenv("PATH", (dir / "empty").c_str(), 1);
     EXPECT_EQ(
-        run({"zoom", "--center", "0,0", "--factor", "2", "--frames", "3", "-o", p("movie.mp4")}),
+        run({"zoom", "--center", "0,0", "--factor", "2", "--frames", "3", "-o", path("movie.mp4")}),
         kExitFailure);
-    EXPECT_NE(errtext().find("ffmpeg is not installed"), std::string::npos) << errtext();
-    EXPECT_FALSE(fs::exists(p("movie.mp4")));
+    EXPECT_NE(err.text().find("ffmpeg is not installed"), std::string::npos) << err.text();
+    EXPECT_FALSE(fs::exists(path("movie.mp4")));
 }
 
 // A stand-in ffmpeg that keeps its arguments and its input.
@@ -219,19 +191,19 @@ void fakeffmpeg(const fs::path& bin, int status) {
 TEST_F(ZoomRun, TheMovieGetsTheFramesInOrderAndItsNameAsOneArgument) {
     fakeffmpeg(dir / "bin", 0);
     setenv("PATH", ("/nonexistent::" + (dir / "bin").string()).c_str(), 1);
-    const std::string movie = p("-odd name; $(touch hacked) 'x'.MP4");
+    const std::string movie = path("-odd name; $(touch hacked) 'x'.MP4");
     const std::vector<std::string> common = {"zoom",  "--center", "-0.7,0.2", "--factor",
                                              "10",    "--frames", "3",        "--size",
                                              "40x30", "--fps",    "12"};
     std::vector<std::string> args = common;
     args.insert(args.end(), {"-o", movie});
-    ASSERT_EQ(run(args), kExitOk) << errtext() << slurp(dir / "bin" / "args");
+    ASSERT_EQ(run(args), kExitOk) << err.text() << slurp(dir / "bin" / "args");
     args = common;
-    args.insert(args.end(), {"-o", p("f/%d.png")});
-    ASSERT_EQ(run(args), kExitOk) << errtext();
+    args.insert(args.end(), {"-o", path("f/%d.png")});
+    ASSERT_EQ(run(args), kExitOk) << err.text();
     const std::string piped = slurp(dir / "bin" / "stdin");
     EXPECT_GT(piped.size(), 300u);
-    EXPECT_TRUE(piped == slurp(p("f/1.png")) + slurp(p("f/2.png")) + slurp(p("f/3.png")));
+    EXPECT_TRUE(piped == slurp(path("f/1.png")) + slurp(path("f/2.png")) + slurp(path("f/3.png")));
     const std::string argstext = slurp(dir / "bin" / "args");
     EXPECT_NE(argstext.find("\n-framerate\n12\n"), std::string::npos) << argstext;
     EXPECT_NE(argstext.find("\nfile:" + movie + "\n"), std::string::npos) << argstext;
@@ -243,7 +215,7 @@ TEST_F(ZoomRun, TheMovieGetsTheFramesInOrderAndItsNameAsOneArgument) {
     args = common;
     args.insert(args.end(), {"-o", movie});
     EXPECT_EQ(run(args), kExitFailure);
-    EXPECT_NE(errtext().find("ffmpeg failed (exit status 3)"), std::string::npos) << errtext();
+    EXPECT_NE(err.text().find("ffmpeg failed (exit status 3)"), std::string::npos) << err.text();
 }
 
 TEST(ZoomPath, FindsTheFirstExecutableOnThePath) {

@@ -1,12 +1,11 @@
 // fylex-cli import, run as a separate process: listing entries, converting one into a
 // function file that the render command then plots, and the messages of a refusal.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "../cli/clitestfixture.h"
 #include "figure/figureops.h"
 #include "files/fractintimport.h"
 #include "files/functionfile.h"
@@ -19,31 +18,15 @@ namespace fs = std::filesystem;
 
 const fs::path kSample = fs::path(FYLEX_TEST_DATA) / "fractint" / "sample.par";
 
-struct FractintCli : ::testing::Test {
-    testing::TempDir dir;
-    std::string out, err;
-
-    int run(const std::string& args) {
-        const std::string cmd = std::string(FYLEX_CLI_PATH) + " " + args + " >" +
-                                (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-        const int rc = std::system(cmd.c_str());
-        out = text(dir / "out.txt");
-        err = text(dir / "err.txt");
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    }
-    static std::string text(const fs::path& p) {
-        const std::vector<uint8_t> b = testing::slurp(p);
-        return std::string(b.begin(), b.end());
-    }
-};
+struct FractintCli : clitest::ProcessCliTest {};
 
 TEST_F(FractintCli, ListsTheEntries) {
     const std::string names =
         "Mandel_Demo\ntrunc_demo\nWolf\nReach\nAtomicGlow\nNewton_6\nSand_Dollar\n";
-    ASSERT_EQ(run("import " + kSample.string()), 0) << err;
-    EXPECT_EQ(out, names);
-    ASSERT_EQ(run("import --list " + kSample.string()), 0) << err;
-    EXPECT_EQ(out, names);
+    ASSERT_EQ(run("import " + kSample.string()), 0) << err();
+    EXPECT_EQ(out(), names);
+    ASSERT_EQ(run("import --list " + kSample.string()), 0) << err();
+    EXPECT_EQ(out(), names);
 }
 
 TEST_F(FractintCli, WritesTheFunctionFileOfTheLibrary) {
@@ -53,8 +36,8 @@ TEST_F(FractintCli, WritesTheFunctionFileOfTheLibrary) {
         const fs::path cli = dir / "cli.fy";
         ASSERT_EQ(run("import " + kSample.string() + " " + entry + " --quiet -o " + cli.string()),
                   0)
-            << err;
-        EXPECT_EQ(out, "");
+            << err();
+        EXPECT_EQ(out(), "");
         Session s;
         setstartupdefaults(s);
         ASSERT_TRUE(importparentry(s, kSample, entry));
@@ -67,10 +50,11 @@ TEST_F(FractintCli, WritesTheFunctionFileOfTheLibrary) {
 
 TEST_F(FractintCli, ImportedFiguresRender) {
     const fs::path fy = dir / "wolf.fy";
-    ASSERT_EQ(run("import " + kSample.string() + " wolf -o " + fy.string()), 0) << err;
-    EXPECT_NE(out.find("fun #1: p7"), std::string::npos) << out;
+    ASSERT_EQ(run("import " + kSample.string() + " wolf -o " + fy.string()), 0) << err();
+    EXPECT_NE(out().find("fun #1: p7"), std::string::npos) << out();
     const fs::path png = dir / "wolf.png";
-    ASSERT_EQ(run("render " + fy.string() + " --size 80x60 --quiet -o " + png.string()), 0) << err;
+    ASSERT_EQ(run("render " + fy.string() + " --size 80x60 --quiet -o " + png.string()), 0)
+        << err();
     EXPECT_GT(fs::file_size(png), 100u);
 }
 
@@ -92,12 +76,12 @@ TEST_F(FractintCli, Refusals) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         EXPECT_EQ(run(c.args + " -o " + (dir / "x.fy").string()), c.rc);
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_NE(err().find(c.message), std::string::npos) << err();
         EXPECT_FALSE(fs::exists(dir / "x.fy"));
     }
     ASSERT_EQ(run("--help"), 0);
-    EXPECT_NE(out.find("import FILE.PAR [ENTRY]"), std::string::npos);
-    EXPECT_NE(out.find("render [FILE.FY]"), std::string::npos);
+    EXPECT_NE(out().find("import FILE.PAR [ENTRY]"), std::string::npos);
+    EXPECT_NE(out().find("render [FILE.FY]"), std::string::npos);
 }
 
 }  // namespace
