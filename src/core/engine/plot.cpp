@@ -260,6 +260,9 @@ bool preparefigure(Plotter& p) {
     p.o.ckval = f.ck;
     p.histlen = std::min(f.iterations / 5, 200);
     p.histstart = 5;
+    // Only a damaged figure holds a negative split (loading repairs it): the palette is not
+    // split rather than divided by zero. Written only when wrong, before any worker reads it.
+    if (f.splitflag < 0) f.splitflag = 0;
     p.splitcount = f.splitflag + 1;
     if (f.qflag) f.attractorcount = (isjulia(f) && p.argnumber < 3) ? 3 : 2;
     p.twopass = f.code1 == functiontype::Alternate || f.code1 == functiontype::Sequence;

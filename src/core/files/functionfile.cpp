@@ -125,6 +125,9 @@ FileStatus stage(std::span<const uint8_t> bytes, bool paramsonly, Staged& st) {
 void repairloaded(Figure& f) {
     // An iteration limit below 1 (the Parameters dialog allows 1..9999) plots nothing.
     if (f.iterations < 1) f.iterations = 1;
+    // A split count below 1 (the Split Palette dialog allows 1..10) would divide the
+    // palette by zero or a negative number: the palette is not split.
+    if (f.splitflag < 0) f.splitflag = 0;
 }
 
 // Unpacks a record the way a load does: the shared options are taken only from the first

@@ -33,6 +33,32 @@ TEST(HostileFigure, NoIterationsWithGradedColouring) {
     }
 }
 
+TEST(HostileFigure, NegativeSplitPlotsUnsplit) {
+    // A split count of 0 or below divides the palette by zero; the plot takes it as no
+    // split, in every colouring that splits and in the 3D relief.
+    for (int16_t split : {-1, -2, -32768}) {
+        for (int16_t colouring : {0, 3, 4}) {
+            for (int16_t plot3d : {0, 1}) {
+                SCOPED_TRACE("split " + std::to_string(split) + " colour " +
+                             std::to_string(colouring) + " 3d " + std::to_string(plot3d));
+                Session unsplit = smallsession(16, 12);
+                unsplit.fig.colorflag = colouring;
+                unsplit.fig.cutoff = -0.5;
+                unsplit.fig.plot3d = plot3d;
+                Session s = unsplit;
+                s.fig.splitflag = split;
+                HeadlessHost host, host0;
+                ASSERT_TRUE(plotcommand(s, true));
+                ASSERT_TRUE(plotcommand(unsplit, true));
+                EXPECT_TRUE(newplot(s, host).complete);
+                newplot(unsplit, host0);
+                EXPECT_EQ(s.fig.splitflag, 0);
+                EXPECT_EQ(s.image, unsplit.image);
+            }
+        }
+    }
+}
+
 TEST(HostileFigure, ResumeColumnOfAnyValue) {
     const double inf = std::numeric_limits<double>::infinity();
     const double values[] = {std::nan(""), inf, -inf, 1e300, -1e300, 2147483648.0, -1.5, 3.0};

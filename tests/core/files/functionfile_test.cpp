@@ -466,6 +466,18 @@ TEST(FunctionFileLoad, RepairsAnIterationLimitBelowOne) {
     }
 }
 
+TEST(FunctionFileLoad, RepairsANegativeSplit) {
+    // No dialog gives a split below 1 way; a file that holds one loads unsplit.
+    TempDir dir;
+    Session s(16, 12);
+    s.fig.splitflag = -1;
+    ASSERT_TRUE(savefunction(s, dir / "S.FY"));
+    Session t(16, 12);
+    t.fig.splitflag = 4;
+    ASSERT_TRUE(loadfunction(t, dir / "S.FY", {}));
+    EXPECT_EQ(t.fig.splitflag, 0);
+}
+
 TEST(FunctionFileSave, UncreatableFileGivesCodeOne) {
     TempDir dir;
     Session s(16, 12);
