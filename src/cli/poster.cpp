@@ -45,14 +45,14 @@ int roundup(int v, int unit) { return (v + unit - 1) / unit * unit; }
 
 }  // namespace
 
-void postertiles(const PosterSpec& spec, int& tilewidth, int& tileheight) {
-    const int k = std::max(1, spec.supersample);
+void postertiles(const PosterRequest& order, int& tilewidth, int& tileheight) {
+    const int k = std::max(1, order.supersample);
     const int maxw = rounddown(kMaxTileSide, kTileUnitX);
     const int maxh = rounddown(kMaxTileSide, kTileUnitY);
     tilewidth = std::min(
-        {rounddown(spec.tilewidth, kTileUnitX), maxw, roundup(spec.width * k, kTileUnitX)});
+        {rounddown(order.tilewidth, kTileUnitX), maxw, roundup(order.width * k, kTileUnitX)});
     tileheight = std::min(
-        {rounddown(spec.tileheight, kTileUnitY), maxh, roundup(spec.height * k, kTileUnitY)});
+        {rounddown(order.tileheight, kTileUnitY), maxh, roundup(order.height * k, kTileUnitY)});
     // A band of tiles holds whole rows of the picture: K sample rows each. K is at most
     // 4 and 12 is a multiple of 2, 3 and 4, so whole blocks are whole rows.
 }
@@ -79,13 +79,13 @@ std::string posterrefusal(const Session& prepared, PlotHost& host) {
     return {};
 }
 
-PosterOutcome renderposter(const Session& prepared, const PosterSpec& spec, PlotHost& host,
+PosterOutcome renderposter(const Session& prepared, const PosterRequest& order, PlotHost& host,
                            const PosterRowSink& sink) {
     PosterOutcome out;
-    const int k = std::clamp(spec.supersample, 1, kMaxSupersample);
-    const int fullw = spec.width * k, fullh = spec.height * k;
+    const int k = std::clamp(order.supersample, 1, kMaxSupersample);
+    const int fullw = order.width * k, fullh = order.height * k;
     int tw = 0, th = 0;
-    postertiles(spec, tw, th);
+    postertiles(order, tw, th);
     const int across = (fullw + tw - 1) / tw;
     const int down = (fullh + th - 1) / th;
     const double share = 1.0 / (static_cast<double>(across) * down);
@@ -93,8 +93,8 @@ PosterOutcome renderposter(const Session& prepared, const PosterSpec& spec, Plot
 
     // One band of tiles at a time: th sample rows across the whole picture.
     std::vector<uint8_t> band(static_cast<size_t>(fullw) * th);
-    std::vector<uint8_t> rgb(k > 1 ? static_cast<size_t>(spec.width) * 3 : 0);
-    std::vector<unsigned> sums(k > 1 ? static_cast<size_t>(spec.width) * 3 : 0);
+    std::vector<uint8_t> rgb(k > 1 ? static_cast<size_t>(order.width) * 3 : 0);
+    std::vector<unsigned> sums(k > 1 ? static_cast<size_t>(order.width) * 3 : 0);
     int tile = 0;
     for (int by = 0; by < down; ++by) {
         const int top = by * th;
@@ -129,7 +129,7 @@ PosterOutcome renderposter(const Session& prepared, const PosterSpec& spec, Plot
             std::fill(sums.begin(), sums.end(), 0u);
             for (int sy = 0; sy < k; ++sy) {
                 const uint8_t* row = band.data() + static_cast<size_t>(y + sy) * fullw;
-                for (int x = 0; x < spec.width; ++x)
+                for (int x = 0; x < order.width; ++x)
                     for (int sx = 0; sx < k; ++sx) {
                         const Rgb& c = table[row[x * k + sx]];
                         sums[3 * x] += c.red;

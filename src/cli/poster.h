@@ -25,16 +25,16 @@ inline constexpr int kTileUnitY = 12;
 // The largest tile a plot can hold (its size is a 16-bit count).
 inline constexpr int kMaxTileSide = 32767;
 
-struct PosterSpec {
+struct PosterRequest {
     int width = 0, height = 0;  // the picture, in pixels
     int supersample = 1;        // K: K x K samples a pixel, averaged (1: one sample)
     // Tile size in samples; rounded down to whole blocks (16 x 12).
     int tilewidth = 1024, tileheight = 768;
 };
 
-// The size of the tiles that `spec` gets: its tile size rounded down to whole blocks, at
+// The size of the tiles that `order` gets: its tile size rounded down to whole blocks, at
 // least one block, at most the sampled picture rounded up to whole blocks.
-void postertiles(const PosterSpec& spec, int& tilewidth, int& tileheight);
+void postertiles(const PosterRequest& order, int& tilewidth, int& tileheight);
 
 // Empty when the session's current figure can be drawn in tiles; otherwise the reason it
 // cannot. A formula that does not compile is shown through `host` first.
@@ -58,8 +58,8 @@ struct PosterOutcome {
 };
 
 // Renders the current figure of `prepared` (palettes, figure, threads set up as for an
-// ordinary render) as `spec` asks. Progress over the whole picture goes to host.progress.
-PosterOutcome renderposter(const Session& prepared, const PosterSpec& spec, PlotHost& host,
+// ordinary render) as `order` asks. Progress over the whole picture goes to host.progress.
+PosterOutcome renderposter(const Session& prepared, const PosterRequest& order, PlotHost& host,
                            const PosterRowSink& sink);
 
 }  // namespace fylex::cli

@@ -32,13 +32,13 @@ int runposter(const RenderOptions& o, const Console& console,
         return kExitFailure;
     }
 
-    PosterSpec spec;
-    spec.width = o.width;
-    spec.height = o.height;
-    spec.supersample = o.supersample;
+    PosterRequest order;
+    order.width = o.width;
+    order.height = o.height;
+    order.supersample = o.supersample;
     if (o.tilewidth > 0) {
-        spec.tilewidth = o.tilewidth;
-        spec.tileheight = o.tileheight;
+        order.tilewidth = o.tilewidth;
+        order.tileheight = o.tileheight;
     }
     PngRowWriter png;
     const auto kind = o.supersample > 1 ? PngRowWriter::Kind::Rgb : PngRowWriter::Kind::Indexed;
@@ -47,7 +47,7 @@ int runposter(const RenderOptions& o, const Console& console,
         return kExitFailure;
     }
     const PosterOutcome done =
-        renderposter(s, spec, host, [&](const uint8_t* row, int) { return png.writerow(row); });
+        renderposter(s, order, host, [&](const uint8_t* row, int) { return png.writerow(row); });
     host.endprogress();
     switch (done.end) {
         case PosterEnd::Complete: break;

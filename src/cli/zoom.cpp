@@ -47,7 +47,7 @@ bool plotframe(const Session& base, const Figure& to, const ZoomOptions& z, int 
         const int w = z.render.width, h = z.render.height;
         image = Image8(w, h);
         const PosterOutcome done =
-            renderposter(s, PosterSpec{w, h, 1, kMaxImageWidth, kMaxImageHeight}, framehost,
+            renderposter(s, PosterRequest{w, h, 1, kMaxImageWidth, kMaxImageHeight}, framehost,
                          [&](const uint8_t* row, int y) {
                              std::copy_n(row, w, image.row(y));
                              return true;

@@ -31,11 +31,11 @@ Session figure(int w, int h, void (*set)(Figure&) = nullptr) {
 
 // The rows of a poster, one after the other.
 std::vector<uint8_t> poster(const Session& s, int w, int h, int tw, int th, int k = 1) {
-    PosterSpec spec{w, h, k, tw, th};
+    PosterRequest order{w, h, k, tw, th};
     HeadlessHost host;
     std::vector<uint8_t> rows;
     int expect = 0;
-    const PosterOutcome done = renderposter(s, spec, host, [&](const uint8_t* row, int y) {
+    const PosterOutcome done = renderposter(s, order, host, [&](const uint8_t* row, int y) {
         EXPECT_EQ(y, expect++);
         rows.insert(rows.end(), row, row + static_cast<size_t>(w) * (k > 1 ? 3 : 1));
         return true;
@@ -196,15 +196,15 @@ TEST(Poster, FiguresThatCannotBeTiledAreRefused) {
 
 TEST(Poster, AStopEndsTheRenderAndTheSinkCanRefuse) {
     const Session s = figure(64, 48);
-    PosterSpec spec{96, 72, 1, 32, 24};
+    PosterRequest order{96, 72, 1, 32, 24};
     HeadlessHost host;
     host.stopafter(5);
     int rows = 0;
     auto count = [&](const uint8_t*, int) { return ++rows < 30; };
-    EXPECT_EQ(renderposter(s, spec, host, count).end, PosterEnd::Interrupted);
+    EXPECT_EQ(renderposter(s, order, host, count).end, PosterEnd::Interrupted);
     EXPECT_EQ(rows, 0);
     host.clearstop();
-    const PosterOutcome refused = renderposter(s, spec, host, count);
+    const PosterOutcome refused = renderposter(s, order, host, count);
     EXPECT_EQ(refused.end, PosterEnd::SinkFailed);
     EXPECT_EQ(rows, 30);
 }
