@@ -18,9 +18,11 @@ namespace fylex::fuzz {
 namespace {
 
 // The plots are kept small and short so that a run covers many inputs: a few pixels and
-// at most this many iterations each.
+// at most this many iterations each. A 3D relief or a sphere may ask for a grid larger
+// than the image (up to 32767 columns): its grid is held to a few times the image.
 constexpr int kWidth = 8, kHeight = 6;
 constexpr int16_t kMaxIterations = 64;
+constexpr int16_t kMaxColumns = 4 * kWidth, kMaxRows = 4 * kHeight;
 
 // Building the stored palettes costs more than most inputs: every input starts from a
 // copy of a session made once.
@@ -48,19 +50,28 @@ void check(bool ok) {
     if (!ok) std::abort();
 }
 
+// Holds the current figure to a short plot. Autosave is off for every plot: it would
+// write files into the current folder.
+void limitplot(Session& s) {
+    Figure& f = s.fig;
+    f.iterations = std::min(f.iterations, kMaxIterations);
+    f.rsteps = std::min(f.rsteps, kMaxColumns);
+    f.isteps = std::min(f.isteps, kMaxRows);
+    f.alertflag = 0;
+    f.autosaveflag = 0;
+}
+
 // Plots the current figure anew; with `stopat` > 0 it stops after that many polls and
 // continues once from where it stopped.
 void tinyplot(Session& s, long stopat) {
-    s.fig.iterations = std::min(s.fig.iterations, kMaxIterations);
-    s.fig.alertflag = 0;
-    s.fig.autosaveflag = 0;
+    limitplot(s);
     HeadlessHost host;
     if (stopat > 0) host.stopafter(stopat);
     if (!plotcommand(s, true)) return;
     const PlotOutcome first = newplot(s, host);
     if (!first.ran || first.complete) return;
     host.clearstop();
-    s.fig.iterations = std::min(s.fig.iterations, kMaxIterations);
+    limitplot(s);
     if (plotcommand(s, false)) newplot(s, host);
 }
 
@@ -78,12 +89,9 @@ void functionfile(const uint8_t* data, size_t size) {
     check(s.curfigure >= 0 && s.curfigure <= 3);
     check(s.fig.iterations >= 1);
     // The current figure as the file left it: continued from its own resume point first.
-    // Autosave is off for every plot: it would write files into the current folder.
     const int current = s.curfigure;
     {
-        s.fig.iterations = std::min(s.fig.iterations, kMaxIterations);
-        s.fig.alertflag = 0;
-        s.fig.autosaveflag = 0;
+        limitplot(s);
         HeadlessHost host;
         if (plotcommand(s, false)) newplot(s, host);
     }
