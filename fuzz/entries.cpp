@@ -51,12 +51,14 @@ void check(bool ok) {
 }
 
 // Holds the current figure to a short plot. Autosave is off for every plot: it would
-// write files into the current folder.
+// write files into the current folder. A random landscape without a seed would draw one
+// from the clock; it gets a fixed one so that every input replays the same way.
 void limitplot(Session& s) {
     Figure& f = s.fig;
     f.iterations = std::min(f.iterations, kMaxIterations);
     f.rsteps = std::min(f.rsteps, kMaxColumns);
     f.isteps = std::min(f.isteps, kMaxRows);
+    if (f.seed == 0) f.seed = 1;
     f.alertflag = 0;
     f.autosaveflag = 0;
 }
