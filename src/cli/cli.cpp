@@ -17,6 +17,10 @@ std::string filemessage(const std::string& what, const std::string& name, const 
            ": Problem with disk read/write." + detail;
 }
 
+std::string nopicturemessage(const std::string& name, const FileStatus& st) {
+    return "no picture beside '" + name + "'" + (st.detail.empty() ? "" : " (" + st.detail + ")");
+}
+
 void printerror(const Console& console, const std::string& message) {
     std::fprintf(console.err, "fylex-cli: %s\n", message.c_str());
 }

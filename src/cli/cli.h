@@ -53,6 +53,10 @@ int runcli(const std::vector<std::string>& args, const Console& console,
 // with the program's message and the error code.
 std::string filemessage(const std::string& what, const std::string& name, const FileStatus& st);
 
+// The warning for a function file whose figures were read but whose picture was not, with
+// the reason (missing, not a regular file, damaged).
+std::string nopicturemessage(const std::string& name, const FileStatus& st);
+
 // Prints "fylex-cli: " and the message, with a newline, on the console's error stream.
 void printerror(const Console& console, const std::string& message);
 

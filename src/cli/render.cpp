@@ -35,7 +35,7 @@ bool preparesession(Session& s, const RenderOptions& o, const Console& console) 
         if (st.figuresonly()) {
             // The figures were read; only the picture beside them is missing, and a
             // new plot does not need it.
-            if (!o.quiet) printerror(console, "no picture beside '" + o.input + "'");
+            if (!o.quiet) printerror(console, nopicturemessage(o.input, st));
         } else if (!st) {
             printerror(console, filemessage("function file", o.input, st));
             return false;

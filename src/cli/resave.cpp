@@ -38,7 +38,7 @@ int runresave(const ResaveOptions& o, const Console& console) {
     Session s(w, h);
     const FileStatus in = loadfunction(s, o.input);
     if (in.figuresonly()) {
-        if (!o.quiet) printerror(console, "no picture beside '" + o.input + "'");
+        if (!o.quiet) printerror(console, nopicturemessage(o.input, in));
     } else if (!in) {
         printerror(console, filemessage("function file", o.input, in));
         return kExitFailure;

@@ -87,6 +87,7 @@ TEST_F(CliFaults, PipeInPlaceOfThePicture) {
     ASSERT_EQ(::mkfifo(path("GOOD.bmp").c_str(), 0600), 0);
     EXPECT_EQ(run("render " + path("GOOD.FY") + output()), 0) << err();
     EXPECT_NE(err().find("no picture beside"), std::string::npos) << err();
+    EXPECT_NE(err().find("is a pipe, not a regular file"), std::string::npos) << err();
 }
 
 TEST_F(CliFaults, ListingWhatIsNotAParameterFile) {
