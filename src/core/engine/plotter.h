@@ -137,6 +137,9 @@ void storepixelat(const Plotter& p, Image8& to, int x, int y, int column, int ro
 // Clears the per-pixel orbit state before a pixel is iterated.
 void resetpixel(Plotter& p);
 int iterate(Plotter& p, int column, int row);
+// The Newton attractor search of one iteration: sets `attractor` when z has reached one
+// of the figure's attractors (or its own test says so); returns whether it is set.
+bool newtonattractor(Plotter& p);
 int neighbourtest(Plotter& p, int column, int row);
 int escapes(Plotter& p);
 

@@ -412,6 +412,31 @@ int colourpixel(Plotter& p, int count) {
     return storecolor(p);
 }
 
+bool newtonattractor(Plotter& p) {
+    Figure& f = p.f;
+    OrbitState& o = p.o;
+    const int n = std::max<int>(1, f.attractorcount);
+    // Attractors past the sixth are the origin, and the test before each comparison sees
+    // the same orbit every time: a pass past the seventh would repeat the seventh. A file
+    // may hold a count of up to 32767, so the search ends at the seventh.
+    const int last = std::min(n, 7);
+    for (int i = 1; i <= last && o.attractor == 0; ++i) {
+        if (!o.selfconv || p.argnumber == 5 || p.argnumber == 9) {
+            if (attractortest(p)) break;
+            if (n == 1) {
+                o.attractor = 1;
+                break;
+            }
+        }
+        if (!p.rootsknown && p.argnumber != 5) break;
+        const Complex a = i <= 6 ? f.attractors[i - 1] : Complex{};
+        const double dre = o.zreal - a.re, dim = o.zimag - a.im;
+        o.levelmin = dre * dre + dim * dim;
+        if (o.levelmin <= f.convlimit) o.attractor = i;
+    }
+    return o.attractor != 0;
+}
+
 int iterate(Plotter& p, int column, int row) {
     Figure& f = p.f;
     OrbitState& o = p.o;
@@ -519,22 +544,7 @@ int iterate(Plotter& p, int column, int row) {
         if (f.epflag && count > f.exclude && traptest(p, count)) return count;
         if (f.newflag) {
             if (std::fabs(o.zreal) > kHuge || std::fabs(o.zimag) > kHuge) return count;
-            const int n = std::max<int>(1, f.attractorcount);
-            for (int i = 1; i <= n && o.attractor == 0; ++i) {
-                if (!o.selfconv || p.argnumber == 5 || p.argnumber == 9) {
-                    if (attractortest(p)) break;
-                    if (n == 1) {
-                        o.attractor = 1;
-                        break;
-                    }
-                }
-                if (!p.rootsknown && p.argnumber != 5) break;
-                const Complex a = i <= 6 ? f.attractors[i - 1] : Complex{};
-                const double dre = o.zreal - a.re, dim = o.zimag - a.im;
-                o.levelmin = dre * dre + dim * dim;
-                if (o.levelmin <= f.convlimit) o.attractor = i;
-            }
-            if (o.attractor) return count;
+            if (newtonattractor(p)) return count;
         }
         if (f.qflag) {
             const bool noescape = f.z3.size() >= 2 && f.z3[1] == 'n';

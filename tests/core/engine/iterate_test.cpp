@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include "enginetestutil.h"
+#include "formulas/steptest.h"
 
 namespace fylex {
 namespace {
@@ -229,6 +233,75 @@ TEST(FaultHandling, RecomputingOnlyFaultedPixelsGivesTheCheckedPicture) {
     EXPECT_NE(unchecked, checked);
     EXPECT_EQ(unchecked.index(20, 20), 235);
     EXPECT_LT(checked.index(20, 20), 5);
+}
+
+// The Newton attractor search as the rule states it: every attractor up to the count, those
+// past the sixth being the origin.
+bool referenceattractorsearch(Plotter& p) {
+    Figure& f = p.f;
+    OrbitState& o = p.o;
+    const int n = std::max<int>(1, f.attractorcount);
+    for (int i = 1; i <= n && o.attractor == 0; ++i) {
+        if (!o.selfconv || p.argnumber == 5 || p.argnumber == 9) {
+            if (attractortest(p)) break;
+            if (n == 1) {
+                o.attractor = 1;
+                break;
+            }
+        }
+        if (!p.rootsknown && p.argnumber != 5) break;
+        const Complex a = i <= 6 ? f.attractors[i - 1] : Complex{};
+        const double dre = o.zreal - a.re, dim = o.zimag - a.im;
+        o.levelmin = dre * dre + dim * dim;
+        if (o.levelmin <= f.convlimit) o.attractor = i;
+    }
+    return o.attractor != 0;
+}
+
+TEST_F(IterateFixture, AttractorSearchOfAnyCount) {
+    // A file may hold any count up to 32767; the search must give what the full search
+    // gives: the attractor found, the last distance and the count left behind.
+    s.fig.newflag = 1;
+    Plotter& q = prepare();
+    const Complex roots[6] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 2}, {-2, -2}};
+    // z on root 3, on root 6, on the origin (attractor 7 and up) and on none.
+    const Complex zs[] = {{0, 1}, {-2, -2}, {0, 0}, {5, 5}};
+    for (int16_t count : {-3, 1, 2, 6, 7, 8, 9, 300, 32767}) {
+        for (const Complex z : zs) {
+            for (bool settled : {true, false}) {
+                for (bool selfconv : {false, true}) {
+                    for (int arg : {0, 2, 5}) {
+                        for (bool known : {true, false}) {
+                            auto search = [&](bool (*how)(Plotter&)) {
+                                for (int i = 0; i < 6; ++i) s.fig.attractors[i] = roots[i];
+                                s.fig.attractorcount = count;
+                                s.fig.convlimit = 1e-4;
+                                q.o.zreal = z.re;
+                                q.o.zimag = z.im;
+                                // The step moved z by nothing (settled) or by a lot.
+                                q.o.oldreal = settled ? z.re : z.re + 3;
+                                q.o.oldimag = z.im;
+                                q.o.selfconv = selfconv;
+                                q.o.attractor = 0;
+                                q.o.levelmin = -1;
+                                q.argnumber = arg;
+                                q.rootsknown = known;
+                                const bool found = how(q);
+                                return std::tuple(found, q.o.attractor, q.o.levelmin,
+                                                  s.fig.attractorcount);
+                            };
+                            SCOPED_TRACE("count " + std::to_string(count) + " z " +
+                                         std::to_string(z.re) + "," + std::to_string(z.im) +
+                                         (settled ? " settled" : " moving") +
+                                         (selfconv ? " own test" : "") + " arg " +
+                                         std::to_string(arg) + (known ? "" : " roots unknown"));
+                            EXPECT_EQ(search(newtonattractor), search(referenceattractorsearch));
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 }  // namespace
 }  // namespace fylex
