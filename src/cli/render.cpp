@@ -33,8 +33,14 @@ bool preparesession(Session& s, const RenderOptions& o, const Console& console) 
     if (!o.input.empty()) {
         const FileStatus st = loadfunction(s, o.input);
         if (st.figuresonly()) {
-            // The figures were read; only the picture beside them is missing, and a
-            // new plot does not need it.
+            // The figures were read; only the picture beside them is missing. A new
+            // plot does not need it, but continuing or drawing over it does: without
+            // it the result would be a part of the picture over black.
+            if (o.resume || o.overbitmap) {
+                printerror(console, std::string(o.resume ? "cannot continue" : "cannot draw over") +
+                                        ": " + nopicturemessage(o.input, st));
+                return false;
+            }
             if (!o.quiet) printerror(console, nopicturemessage(o.input, st));
         } else if (!st) {
             printerror(console, filemessage("function file", o.input, st));
@@ -43,8 +49,9 @@ bool preparesession(Session& s, const RenderOptions& o, const Console& console) 
             selectbitmappalette(s.palettes);
         }
         if (o.figure != 0) switchfigure(s, o.figure - 1);
-        // The window draws over the loaded picture; by default the plot starts afresh.
-        if (!o.overbitmap) s.image.fill(0, 0, s.horzx, s.verty, 0);
+        // Continuing keeps what was plotted, and the window draws over the loaded
+        // picture; by default the plot starts afresh.
+        if (!o.overbitmap && !o.resume) s.image.fill(0, 0, s.horzx, s.verty, 0);
     }
     if (o.example != 0) {
         runpreset(s, o.example);

@@ -77,6 +77,59 @@ TEST_F(CliFixture, RendersTheCurrentFigureOfAFunctionFile) {
     EXPECT_EQ(slurp(png), std::string(want.begin(), want.end()));
 }
 
+TEST_F(CliFixture, AnInterruptedPlotContinuesOnItsPicture) {
+    Session whole(160, 120);
+    setstartupdefaults(whole);
+    HeadlessHost host;
+    plotcommand(whole, true);
+    ASSERT_TRUE(newplot(whole, host).complete);
+    // The plot stopped half-way, saved with its picture.
+    Session s(160, 120);
+    setstartupdefaults(s);
+    host.stopafter(host.polls() / 2);
+    plotcommand(s, true);
+    ASSERT_FALSE(newplot(s, host).complete);
+    const fs::path fy = dir / "HALF.FY";
+    ASSERT_TRUE(savefunction(s, fy));
+    // Continued over a cleared image it would not be the whole picture.
+    host.clearstop();
+    Session cleared(160, 120);
+    ASSERT_TRUE(loadfunction(cleared, fy));
+    cleared.image.fill(0, 0, 160, 120, 0);
+    plotcommand(cleared, false);
+    ASSERT_TRUE(newplot(cleared, host).complete);
+    ASSERT_NE(cleared.image, whole.image);
+
+    // Continued, it is the uninterrupted picture.
+    const fs::path png = dir / "c.png", bmp = dir / "c.bmp";
+    ASSERT_EQ(run("render --continue --size 160x120 --quiet -o " + png.string() + " --bmp " +
+                  bmp.string() + " " + fy.string()),
+              0)
+        << err();
+    Palettes pal(236);
+    const BitmapPicture got = readbitmap(bmp, pal, false, 160, 120);
+    ASSERT_TRUE(got.status.ok);
+    EXPECT_EQ(got.image, whole.image);
+
+    // Without the picture there is nothing to continue or draw over.
+    fs::remove(dir / "HALF.bmp");
+    fs::remove(png);
+    const struct {
+        const char* option;
+        const char* message;
+    } cases[] = {{"--continue", "cannot continue: no picture beside"},
+                 {"--over-bitmap", "cannot draw over: no picture beside"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        EXPECT_EQ(run(std::string("render ") + c.option + " --size 160x120 -o " + png.string() +
+                      " " + fy.string()),
+                  1);
+        EXPECT_NE(err().find(c.message), std::string::npos) << err();
+        EXPECT_NE(err().find("HALF.bmp"), std::string::npos) << err();
+        EXPECT_FALSE(fs::exists(png));
+    }
+}
+
 TEST_F(CliFixture, ErrorsAndUsage) {
     EXPECT_EQ(run("--version"), 0);
     EXPECT_NE(out().find("fylex-cli"), std::string::npos);
