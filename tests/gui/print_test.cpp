@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cctype>
 #include <cstdio>
-#include <regex>
 
 #include "commands.h"
 #include "displayimage.h"
@@ -37,9 +37,12 @@ std::string run(const std::string& cmd) {
 
 int pagecount(const QString& pdf) {
     const std::string info = run("pdfinfo '" + pdf.toStdString() + "' 2>&1");
-    std::smatch m;
-    if (!std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) return -1;
-    return std::stoi(m[1]);
+    // "Pages:" then blanks then the count.
+    size_t at = info.find("Pages:");
+    if (at == std::string::npos) return -1;
+    at = info.find_first_not_of(" \t", at + 6);
+    if (at == std::string::npos || !std::isdigit(static_cast<unsigned char>(info[at]))) return -1;
+    return std::stoi(info.substr(at));
 }
 
 // The text of one page (1-based), as laid out on paper.
@@ -56,9 +59,15 @@ std::vector<std::string> numbered(int n) {
 
 // How many of the numbered rows a page's text holds.
 int rowsonpage(const std::string& text) {
-    const std::regex row("row 1\\d\\d\\d");
-    return static_cast<int>(
-        std::distance(std::sregex_iterator(text.begin(), text.end(), row), std::sregex_iterator()));
+    // "row 1" and three more digits.
+    int count = 0;
+    for (size_t at = text.find("row 1"); at != std::string::npos; at = text.find("row 1", at + 1)) {
+        const auto digit = [&](size_t i) {
+            return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+        };
+        if (digit(at + 5) && digit(at + 6) && digit(at + 7)) ++count;
+    }
+    return count;
 }
 
 class PrintTest : public ::testing::Test {
