@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages that building, testing and running Fylex need.
-# Quiet and quick when everything is already there.
+# Installs the Debian packages that building, testing and running Fylex need, or the
+# packages named as arguments instead. Quiet and quick when everything is already there.
 set -e
-PACKAGES="build-essential make cmake ninja-build pkg-config
+PACKAGES="$*"
+[ -n "$PACKAGES" ] || PACKAGES="build-essential make cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   qt6-qpa-plugins fonts-dejavu-core xvfb xauth x11-utils imagemagick
