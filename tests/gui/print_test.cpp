@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "../core/files/filetestutil.h"
 #include "commands.h"
 #include "displayimage.h"
 #include "guitest.h"
@@ -37,12 +38,9 @@ std::string run(const std::string& cmd) {
 
 int pagecount(const QString& pdf) {
     const std::string info = run("pdfinfo '" + pdf.toStdString() + "' 2>&1");
-    // "Pages:" then blanks then the count.
-    size_t at = info.find("Pages:");
-    if (at == std::string::npos) return -1;
-    at = info.find_first_not_of(" \t", at + 6);
-    if (at == std::string::npos || !std::isdigit(static_cast<unsigned char>(info[at]))) return -1;
-    return std::stoi(info.substr(at));
+    const std::string pages = testing::reportfield(info, "Pages");
+    if (pages.empty() || !std::isdigit(static_cast<unsigned char>(pages[0]))) return -1;
+    return std::stoi(pages);
 }
 
 // The text of one page (1-based), as laid out on paper.

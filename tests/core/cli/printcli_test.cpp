@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "clitestfixture.h"
@@ -127,7 +126,7 @@ TEST_F(PrintCli, RenderWritesTheLayoutAsAOnePagePdf) {
             ("pdfinfo " + pdf.string() + " >" + (dir / "info.txt").string() + " 2>&1").c_str()),
         0);
     const std::string info = slurp(dir / "info.txt");
-    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\n"))) << info;
+    EXPECT_EQ(testing::reportfield(info, "Pages"), "1") << info;
 
     // A PDF that cannot be written fails after the plot with the file's name.
     EXPECT_EQ(run("render --size 160x120 -o " + png.string() + " --pdf /nonexistent-dir/x.pdf"), 1);

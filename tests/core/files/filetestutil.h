@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,19 @@ class TempDir {
   private:
     fs::path path_;
 };
+
+// The value of a "Key:   value" line of a tool's report (pdfinfo, for one), without the
+// blanks before it; empty when the report has no such line.
+inline std::string reportfield(const std::string& report, const std::string& key) {
+    const std::string label = key + ":";
+    for (size_t at = report.find(label); at != std::string::npos; at = report.find(label, at + 1)) {
+        if (at != 0 && report[at - 1] != '\n') continue;
+        const size_t end = std::min(report.find('\n', at), report.size());
+        const size_t value = std::min(report.find_first_not_of(" \t", at + label.size()), end);
+        return report.substr(value, end - value);
+    }
+    return {};
+}
 
 inline std::vector<uint8_t> slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
+
+#include "../files/filetestutil.h"
 
 namespace fylex {
 namespace {
@@ -128,8 +129,8 @@ TEST(PdfPicture, ReaderRendersThePicture) {
     const fs::path pdf = dir / "pic.pdf";
     ASSERT_TRUE(writepicturepdf(pdf, halves(), redblue()));
     const std::string info = run("pdfinfo " + pdf.string() + " 2>&1");
-    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\n"))) << info;
-    EXPECT_TRUE(std::regex_search(info, std::regex("Page size:\\s+595 x 842 pts"))) << info;
+    EXPECT_EQ(testing::reportfield(info, "Pages"), "1") << info;
+    EXPECT_EQ(testing::reportfield(info, "Page size").substr(0, 13), "595 x 842 pts") << info;
     EXPECT_EQ(info.find("Syntax Error"), std::string::npos) << info;
 
     // 72 dpi: one pixel per point. The picture covers x 5.5 .. 589.2, y 72 .. 509.8.
