@@ -2,8 +2,8 @@
 #include "examples/examples.h"
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/typecode.h"
 #include "examples/presets.h"
@@ -64,9 +64,9 @@ bool runpreset(Session& s, int n) {
 
 std::string thumbnailname(int n) {
     if (!haspreset(n)) return {};
-    char name[16];
-    std::snprintf(name, sizeof name, "P%02dBITMAP", n - 1);
-    return name;
+    // P00BITMAP .. P89BITMAP: the preset's index in two digits.
+    const std::string index = std::to_string(n - 1);
+    return "P" + std::string(index.size() < 2 ? "0" : "") + index + "BITMAP";
 }
 
 int exampletype(const std::string& text) { return builtintype(text); }
